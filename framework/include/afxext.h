@@ -1,0 +1,3 @@
+// Extension-module support and extended controls.
+#pragma once
+#include "afxwin.h"

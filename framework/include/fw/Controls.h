@@ -1,0 +1,3 @@
+// Thin wrappers of the platform's standard controls.
+#pragma once
+#include "CWnd.h"

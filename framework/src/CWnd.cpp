@@ -1,0 +1,748 @@
+// Window objects: handle maps, the window procedure, creation hook, message-map dispatch
+// and reflection. docs/message-routing.md describes the path a message takes.
+#include "fw/CWnd.h"
+#include "fw/CDC.h"
+#include "fw/CGdiObject.h"
+#include "fw/CMenu.h"
+#include "fw/CDialog.h"
+#include "fw/CWinApp.h"
+#include "fw/TempMaps.h"
+#include <unordered_map>
+#include <vector>
+
+IMPLEMENT_DYNAMIC(CCmdTarget, CObject)
+IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
+
+// ---------------------------------------------------------------------------------------
+// Handle maps
+
+namespace {
+// Window objects live on the thread that made their windows; the map is reached only from
+// user-interface code, so it needs no lock.
+std::unordered_map<HWND, CWnd*>& PermanentMap() {
+  static auto* s_map = new std::unordered_map<HWND, CWnd*>;
+  return *s_map;
+}
+
+struct TempMapEntry {
+  AFX_TEMPMAP_CLEAN clean;
+  AFX_TEMPMAP_COUNT count;
+};
+std::vector<TempMapEntry>& TempMapRegistry() {
+  static auto* s_list = new std::vector<TempMapEntry>;
+  return *s_list;
+}
+
+// Per-thread state: the message being handled (for Default) and the object waiting for
+// the window its creation call is about to make.
+thread_local MSG t_lastMsg;
+thread_local CWnd* t_pWndInit = nullptr;
+thread_local HHOOK t_hHookCreate = nullptr;
+}  // namespace
+
+// Temporary window wrappers: a CWnd that forgets its handle before it is deleted.
+namespace {
+class CTempWnd : public CWnd {
+ public:
+  void DetachTemp() { m_hWnd = nullptr; }
+};
+CTempHandleMap<CTempWnd>& TempWnds() {
+  static CTempHandleMap<CTempWnd> s_map;
+  return s_map;
+}
+}  // namespace
+
+void AFXAPI AfxRegisterTempMap(AFX_TEMPMAP_CLEAN pfnClean, AFX_TEMPMAP_COUNT pfnCount) {
+  TempMapRegistry().push_back({pfnClean, pfnCount});
+}
+
+void AFXAPI AfxUnlockTempMaps() {
+  for (auto& e : TempMapRegistry()) e.clean();
+}
+
+int AFXAPI AfxGetTempMapCount() {
+  int n = 0;
+  for (auto& e : TempMapRegistry()) n += e.count();
+  return n;
+}
+
+int AFXAPI AfxGetPermanentWindowCount() { return (int)PermanentMap().size(); }
+
+CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) {
+  if (!hWnd) return nullptr;
+  auto& m = PermanentMap();
+  auto it = m.find(hWnd);
+  return it == m.end() ? nullptr : it->second;
+}
+
+CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
+  if (!hWnd) return nullptr;
+  if (CWnd* p = FromHandlePermanent(hWnd)) return p;
+  return TempWnds().Get(hWnd, [](HANDLE h) {
+    auto* w = new CTempWnd;
+    w->m_hWnd = (HWND)h;
+    return w;
+  });
+}
+
+BOOL CWnd::Attach(HWND hWndNew) {
+  if (!hWndNew || m_hWnd || FromHandlePermanent(hWndNew)) return FALSE;
+  // A temporary wrapper for the same handle would outlive its meaning: drop it now.
+  auto& temps = CTempHandleMap<CTempWnd>::Map();
+  auto it = temps.find(hWndNew);
+  if (it != temps.end()) {
+    it->second->DetachTemp();
+    delete it->second;
+    temps.erase(it);
+  }
+  PermanentMap()[hWndNew] = this;
+  m_hWnd = hWndNew;
+  return TRUE;
+}
+
+HWND CWnd::Detach() {
+  HWND h = m_hWnd;
+  if (h) {
+    auto& m = PermanentMap();
+    auto it = m.find(h);
+    if (it != m.end() && it->second == this) m.erase(it);
+  }
+  m_hWnd = nullptr;
+  return h;
+}
+
+CWnd::~CWnd() {
+  // An object that still owns a live window takes the window with it, so no message can
+  // reach a deleted object.
+  if (m_hWnd && FromHandlePermanent(m_hWnd) == this) {
+    if (::IsWindow(m_hWnd)) ::DestroyWindow(m_hWnd);
+    if (m_hWnd) Detach();
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Window procedure
+
+const MSG* PASCAL CWnd::GetCurrentMessage() { return &t_lastMsg; }
+
+LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  MSG saved = t_lastMsg;
+  t_lastMsg.hwnd = hWnd;
+  t_lastMsg.message = nMsg;
+  t_lastMsg.wParam = wParam;
+  t_lastMsg.lParam = lParam;
+  LRESULT r = pWnd->WindowProc(nMsg, wParam, lParam);
+  t_lastMsg = saved;
+  return r;
+}
+
+LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  CWnd* pWnd = CWnd::FromHandlePermanent(hWnd);
+  if (!pWnd) return ::DefWindowProcW(hWnd, nMsg, wParam, lParam);
+  return AfxCallWndProc(pWnd, hWnd, nMsg, wParam, lParam);
+}
+
+LRESULT CWnd::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  LRESULT lResult = 0;
+  if (!OnWndMsg(message, wParam, lParam, &lResult)) lResult = DefWindowProc(message, wParam, lParam);
+  return lResult;
+}
+
+WNDPROC* CWnd::GetSuperWndProcAddr() { return &m_pfnSuper; }
+
+LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (m_pfnSuper) return ::CallWindowProcW(m_pfnSuper, m_hWnd, message, wParam, lParam);
+  return ::DefWindowProcW(m_hWnd, message, wParam, lParam);
+}
+
+LRESULT CWnd::Default() {
+  return DefWindowProc(t_lastMsg.message, t_lastMsg.wParam, t_lastMsg.lParam);
+}
+
+BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+// ---------------------------------------------------------------------------------------
+// Message maps
+
+const AFX_MSGMAP* PASCAL CCmdTarget::GetThisMessageMap() {
+  static const AFX_MSGMAP_ENTRY entries[] = {{0, 0, 0, 0, nullptr, nullptr}};
+  static const AFX_MSGMAP map = {nullptr, &entries[0]};
+  return &map;
+}
+
+const AFX_MSGMAP* CCmdTarget::GetMessageMap() const { return GetThisMessageMap(); }
+
+BOOL CCmdTarget::DispatchMapEntry(UINT nMessage, UINT nCode, UINT nID, UINT nMsgForHandler,
+                                  WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  const bool byCode = nMessage == WM_COMMAND || nMessage == WM_NOTIFY ||
+                      nMessage == WM_REFLECT_BASE + WM_COMMAND || nMessage == WM_REFLECT_BASE + WM_NOTIFY;
+  const bool byId = nMessage == WM_COMMAND || nMessage == WM_NOTIFY;
+  for (const AFX_MSGMAP* map = GetMessageMap(); map; map = map->pfnGetBaseMap ? map->pfnGetBaseMap() : nullptr) {
+    for (const AFX_MSGMAP_ENTRY* e = map->lpEntries; e->pfn; ++e) {
+      if (e->pnRegistered) {
+        if (nMessage != *e->pnRegistered || byCode) continue;
+      } else if (e->nMessage != nMessage) {
+        continue;
+      }
+      if (byCode && e->nCode != nCode) continue;
+      if (byId && (nID < e->nID || nID > e->nLastID)) continue;
+      LRESULT r = 0;
+      if (e->pfn(this, nMsgForHandler, wParam, lParam, &r)) {
+        if (pResult) *pResult = r;
+        return TRUE;
+      }
+      // An _EX handler declined: the search goes on to the base classes' entries.
+    }
+  }
+  return FALSE;
+}
+
+BOOL CCmdTarget::OnCmdMsg(UINT nID, int nCode, void* pExtra, LRESULT* pResult) {
+  if (pExtra) {  // WM_NOTIFY: the header carries code and id
+    NMHDR* nm = static_cast<NMHDR*>(pExtra);
+    return DispatchMapEntry(WM_NOTIFY, nm->code, nID, WM_NOTIFY, (WPARAM)nID, (LPARAM)nm, pResult);
+  }
+  const MSG* m = CWnd::GetCurrentMessage();
+  LPARAM hCtrl = (m->message == WM_COMMAND) ? m->lParam : 0;
+  return DispatchMapEntry(WM_COMMAND, (UINT)(WORD)nCode, nID, WM_COMMAND, MAKEWPARAM(nID, nCode), hCtrl, pResult);
+}
+
+BOOL CWnd::OnWndMsg(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  LRESULT lResult = 0;
+  switch (message) {
+    case WM_COMMAND:
+      if (OnCommand(wParam, lParam)) {
+        if (pResult) *pResult = 1;
+        return TRUE;
+      }
+      return FALSE;
+    case WM_NOTIFY:
+      if (!lParam) return FALSE;
+      if (OnNotify(wParam, lParam, &lResult)) {
+        if (pResult) *pResult = lResult;
+        return TRUE;
+      }
+      return FALSE;
+    default:
+      break;
+  }
+  // The colour messages share one map entry.
+  UINT nKey = (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) ? (UINT)WM_CTLCOLOR : message;
+  if (message >= WM_REFLECT_BASE + WM_CTLCOLORMSGBOX && message <= WM_REFLECT_BASE + WM_CTLCOLORSTATIC)
+    nKey = WM_REFLECT_BASE + WM_CTLCOLOR;
+  UINT nForHandler = message >= WM_REFLECT_BASE ? message - WM_REFLECT_BASE : message;
+  if (DispatchMapEntry(nKey, 0, 0, nForHandler, wParam, lParam, &lResult)) {
+    if (pResult) *pResult = lResult;
+    return TRUE;
+  }
+  return FALSE;
+}
+
+BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
+  UINT nID = LOWORD(wParam);
+  int nCode = HIWORD(wParam);
+  HWND hWndCtrl = (HWND)lParam;
+  // A control's notification goes to the control first.
+  if (hWndCtrl && ReflectLastMsg(hWndCtrl)) return TRUE;
+  if (!hWndCtrl) nCode = 0;  // menu (0) and accelerator (1) commands share the command entries
+  return OnCmdMsg(nID, nCode, nullptr, nullptr);
+}
+
+BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
+  NMHDR* nm = (NMHDR*)lParam;
+  if (nm->hwndFrom && ReflectLastMsg(nm->hwndFrom, pResult)) return TRUE;
+  return OnCmdMsg((UINT)nm->idFrom, (int)nm->code, nm, pResult);
+}
+
+// ---------------------------------------------------------------------------------------
+// Reflection: the parent offers a child's message back to the child's own object.
+
+BOOL PASCAL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult) {
+  CWnd* pChild = FromHandlePermanent(hWndChild);
+  if (!pChild) return FALSE;
+  // Only a direct child's object is asked; a descendant that happens to send to us is not.
+  if (::GetParent(hWndChild) != t_lastMsg.hwnd && ::GetWindow(hWndChild, GW_OWNER) != t_lastMsg.hwnd) return FALSE;
+  return pChild->SendChildNotifyLastMsg(pResult);
+}
+
+BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult) {
+  LRESULT r = 0;
+  BOOL b = OnChildNotify(t_lastMsg.message, t_lastMsg.wParam, t_lastMsg.lParam, pResult ? pResult : &r);
+  return b;
+}
+
+BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  return ReflectChildNotify(message, wParam, lParam, pResult);
+}
+
+BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
+  switch (message) {
+    case WM_HSCROLL:
+    case WM_VSCROLL:
+    case WM_PARENTNOTIFY:
+    case WM_DRAWITEM:
+    case WM_MEASUREITEM:
+    case WM_DELETEITEM:
+    case WM_VKEYTOITEM:
+    case WM_CHARTOITEM:
+    case WM_COMPAREITEM:
+      return CWnd::OnWndMsg(WM_REFLECT_BASE + message, wParam, lParam, pResult);
+    case WM_COMMAND: {
+      int nCode = HIWORD(wParam);
+      return DispatchMapEntry(WM_REFLECT_BASE + WM_COMMAND, (UINT)nCode, 0, WM_COMMAND, wParam, lParam, pResult);
+    }
+    case WM_NOTIFY: {
+      NMHDR* nm = (NMHDR*)lParam;
+      LRESULT r = 0;
+      if (DispatchMapEntry(WM_REFLECT_BASE + WM_NOTIFY, nm->code, 0, WM_NOTIFY, wParam, lParam, &r)) {
+        if (pResult) *pResult = r;
+        return TRUE;
+      }
+      return FALSE;
+    }
+    default:
+      break;
+  }
+  if (message >= WM_CTLCOLORMSGBOX && message <= WM_CTLCOLORSTATIC) {
+    LRESULT r = 0;
+    if (DispatchMapEntry(WM_REFLECT_BASE + WM_CTLCOLOR, 0, 0, message, wParam, lParam, &r) && r) {
+      if (pResult) *pResult = r;
+      return TRUE;
+    }
+  }
+  return FALSE;
+}
+
+// ---------------------------------------------------------------------------------------
+// Creation and subclassing
+
+struct AfxWndCreateHook {
+  static LRESULT CALLBACK CbtFilter(int code, WPARAM wParam, LPARAM lParam) {
+    if (code == HCBT_CREATEWND && t_pWndInit) {
+      HWND hWnd = (HWND)wParam;
+      CWnd* pWnd = t_pWndInit;
+      t_pWndInit = nullptr;
+      pWnd->Attach(hWnd);
+      pWnd->PreSubclassWindow();
+      WNDPROC old = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
+      if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
+    }
+    return ::CallNextHookEx(t_hHookCreate, code, wParam, lParam);
+  }
+};
+
+void AFXAPI AfxHookWindowCreate(CWnd* pWnd) {
+  if (!t_hHookCreate)
+    t_hHookCreate = ::SetWindowsHookExW(WH_CBT, &AfxWndCreateHook::CbtFilter, nullptr, ::GetCurrentThreadId());
+  t_pWndInit = pWnd;
+}
+
+BOOL AFXAPI AfxUnhookWindowCreate() {
+  // The hook stays installed for the thread; only the pending object is cleared.
+  BOOL consumed = t_pWndInit == nullptr;
+  t_pWndInit = nullptr;
+  return consumed;
+}
+
+namespace {
+std::unordered_map<std::wstring, std::wstring>& RegisteredClasses() {
+  static auto* s = new std::unordered_map<std::wstring, std::wstring>;
+  return *s;
+}
+}  // namespace
+
+LPCWSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor, HBRUSH hbrBackground, HICON hIcon) {
+  wchar_t name[96];
+  swprintf(name, 96, L"AfxFw:%p:%x:%p:%p:%p", (void*)AfxGetInstanceHandle(), nClassStyle, (void*)hCursor,
+           (void*)hbrBackground, (void*)hIcon);
+  auto& reg = RegisteredClasses();
+  auto it = reg.find(name);
+  if (it != reg.end()) return it->second.c_str();
+  WNDCLASSW wc{};
+  wc.style = nClassStyle;
+  wc.lpfnWndProc = ::DefWindowProcW;
+  wc.hInstance = AfxGetInstanceHandle();
+  wc.hCursor = hCursor;
+  wc.hbrBackground = hbrBackground;
+  wc.hIcon = hIcon;
+  wc.lpszClassName = name;
+  if (!::RegisterClassW(&wc) && ::GetLastError() != ERROR_CLASS_ALREADY_EXISTS) return nullptr;
+  return reg.emplace(name, name).first->second.c_str();
+}
+
+BOOL CWnd::PreCreateWindow(CREATESTRUCT& cs) {
+  if (!cs.lpszClass) {
+    cs.lpszClass = AfxRegisterWndClass(CS_DBLCLKS, ::LoadCursorW(nullptr, IDC_ARROW),
+                                       (HBRUSH)(COLOR_WINDOW + 1));
+  }
+  return TRUE;
+}
+
+void CWnd::PreSubclassWindow() {}
+void CWnd::PostNcDestroy() {}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, int x,
+                    int y, int nWidth, int nHeight, HWND hWndParent, HMENU nIDorHMenu, LPVOID lpParam) {
+  if (m_hWnd) return FALSE;  // one window per object
+  CREATESTRUCT cs{};
+  cs.dwExStyle = dwExStyle;
+  cs.lpszClass = lpszClassName;
+  cs.lpszName = lpszWindowName;
+  cs.style = (LONG)dwStyle;
+  cs.x = x;
+  cs.y = y;
+  cs.cx = nWidth;
+  cs.cy = nHeight;
+  cs.hwndParent = hWndParent;
+  cs.hMenu = nIDorHMenu;
+  cs.hInstance = AfxGetInstanceHandle();
+  cs.lpCreateParams = lpParam;
+  if (!PreCreateWindow(cs)) {
+    PostNcDestroy();
+    return FALSE;
+  }
+  AfxHookWindowCreate(this);
+  HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y, cs.cx,
+                                cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
+  AfxUnhookWindowCreate();
+  if (!hWnd) {
+    // Creation failed after the hook attached us (WM_CREATE returned -1): the window is
+    // gone, so is our claim on it.
+    if (m_hWnd) Detach();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
+                    const RECT& rect, CWnd* pParentWnd, UINT nID, LPVOID lpParam) {
+  return CreateEx(dwExStyle, lpszClassName, lpszWindowName, dwStyle, rect.left, rect.top,
+                  rect.right - rect.left, rect.bottom - rect.top, pParentWnd->GetSafeHwnd(),
+                  (HMENU)(UINT_PTR)nID, lpParam);
+}
+
+BOOL CWnd::Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
+                  CWnd* pParentWnd, UINT nID, void* pContext) {
+  return CreateEx(0, lpszClassName, lpszWindowName, dwStyle | WS_CHILD, rect, pParentWnd, nID, pContext);
+}
+
+BOOL CWnd::DestroyWindow() {
+  if (!m_hWnd) return FALSE;
+  return ::DestroyWindow(m_hWnd);
+}
+
+BOOL CWnd::SubclassWindow(HWND hWnd) {
+  if (!hWnd || !::IsWindow(hWnd)) return FALSE;
+  if (!Attach(hWnd)) return FALSE;
+  PreSubclassWindow();
+  WNDPROC old = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
+  if (old == &AfxWndProc) {
+    // Already one of ours through another route: nothing original to call.
+    m_pfnSuper = nullptr;
+  } else {
+    m_pfnSuper = old;
+  }
+  return TRUE;
+}
+
+BOOL CWnd::SubclassDlgItem(UINT nID, CWnd* pParent) {
+  HWND h = ::GetDlgItem(pParent->GetSafeHwnd(), (int)nID);
+  return h ? SubclassWindow(h) : FALSE;
+}
+
+HWND CWnd::UnsubclassWindow() {
+  if (!m_hWnd) return nullptr;
+  if (m_pfnSuper) ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+  m_pfnSuper = nullptr;
+  return Detach();
+}
+
+// ---------------------------------------------------------------------------------------
+// Default handlers
+
+BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
+  ON_WM_NCDESTROY()
+  ON_WM_CTLCOLOR()
+  ON_WM_DRAWITEM()
+  ON_WM_MEASUREITEM()
+  ON_WM_COMPAREITEM()
+  ON_WM_DELETEITEM()
+  ON_WM_HSCROLL()
+  ON_WM_VSCROLL()
+END_MESSAGE_MAP()
+
+void CWnd::OnNcDestroy() {
+  WNDPROC ours = (WNDPROC)::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC);
+  Default();
+  // Put the original procedure back unless someone subclassed after us.
+  if (m_pfnSuper && (WNDPROC)::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == ours)
+    ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
+  m_pfnSuper = nullptr;
+  Detach();
+  PostNcDestroy();  // may delete this object: nothing after it
+}
+
+HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
+  LRESULT r = 0;
+  if (pWnd && FromHandlePermanent(pWnd->m_hWnd) == pWnd && pWnd->SendChildNotifyLastMsg(&r)) return (HBRUSH)r;
+  return (HBRUSH)Default();
+}
+
+void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDIS) {
+  if (lpDIS && ReflectLastMsg(lpDIS->hwndItem)) return;
+  Default();
+}
+
+void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT) {
+  // The item carries no window handle: the control is found by its id. Menus (id 0) are
+  // left to the default procedure.
+  if (nIDCtl != 0) {
+    HWND hCtl = ::GetDlgItem(m_hWnd, nIDCtl);
+    if (hCtl && ReflectLastMsg(hCtl)) return;
+  }
+  Default();
+}
+
+int CWnd::OnCompareItem(int, LPCOMPAREITEMSTRUCT lpCIS) {
+  LRESULT r = 0;
+  if (lpCIS && ReflectLastMsg(lpCIS->hwndItem, &r)) return (int)r;
+  return (int)Default();
+}
+
+void CWnd::OnDeleteItem(int, LPDELETEITEMSTRUCT lpDIS) {
+  if (lpDIS && ReflectLastMsg(lpDIS->hwndItem)) return;
+  Default();
+}
+
+void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar) {
+  if (pScrollBar && ReflectLastMsg(((CWnd*)pScrollBar)->m_hWnd)) return;
+  Default();
+}
+
+void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar) {
+  if (pScrollBar && ReflectLastMsg(((CWnd*)pScrollBar)->m_hWnd)) return;
+  Default();
+}
+
+int CWnd::OnCreate(LPCREATESTRUCT) { return (int)Default(); }
+void CWnd::OnDestroy() { Default(); }
+void CWnd::OnClose() { Default(); }
+void CWnd::OnPaint() { Default(); }
+void CWnd::OnNcPaint() { Default(); }
+BOOL CWnd::OnEraseBkgnd(CDC*) { return (BOOL)Default(); }
+void CWnd::OnSize(UINT, int, int) { Default(); }
+void CWnd::OnMove(int, int) { Default(); }
+void CWnd::OnTimer(UINT_PTR) { Default(); }
+void CWnd::OnShowWindow(BOOL, UINT) { Default(); }
+void CWnd::OnEnable(BOOL) { Default(); }
+void CWnd::OnSetFocus(CWnd*) { Default(); }
+void CWnd::OnKillFocus(CWnd*) { Default(); }
+void CWnd::OnCaptureChanged(CWnd*) { Default(); }
+void CWnd::OnCancelMode() { Default(); }
+void CWnd::OnWindowPosChanging(WINDOWPOS*) { Default(); }
+void CWnd::OnWindowPosChanged(WINDOWPOS*) { Default(); }
+void CWnd::OnGetMinMaxInfo(MINMAXINFO*) { Default(); }
+void CWnd::OnStyleChanged(int, LPSTYLESTRUCT) { Default(); }
+BOOL CWnd::OnSetCursor(CWnd*, UINT, UINT) { return (BOOL)Default(); }
+UINT CWnd::OnGetDlgCode() { return (UINT)Default(); }
+void CWnd::OnActivate(UINT, CWnd*, BOOL) { Default(); }
+BOOL CWnd::OnNcActivate(BOOL) { return (BOOL)Default(); }
+void CWnd::OnSysCommand(UINT, LPARAM) { Default(); }
+void CWnd::OnContextMenu(CWnd*, CPoint) { Default(); }
+void CWnd::OnSettingChange(UINT, LPCWSTR) { Default(); }
+void CWnd::OnSysColorChange() { Default(); }
+void CWnd::OnMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnLButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnRButtonDblClk(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnMButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnMouseHover(UINT, CPoint) { Default(); }
+void CWnd::OnMouseLeave() { Default(); }
+BOOL CWnd::OnMouseWheel(UINT, short, CPoint) { return (BOOL)Default(); }
+void CWnd::OnNcMouseMove(UINT, CPoint) { Default(); }
+void CWnd::OnNcLButtonDown(UINT, CPoint) { Default(); }
+void CWnd::OnNcLButtonUp(UINT, CPoint) { Default(); }
+void CWnd::OnNcLButtonDblClk(UINT, CPoint) { Default(); }
+LRESULT CWnd::OnNcHitTest(CPoint) { return Default(); }
+void CWnd::OnNcCalcSize(BOOL, NCCALCSIZE_PARAMS*) { Default(); }
+void CWnd::OnKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnChar(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyDown(UINT, UINT, UINT) { Default(); }
+void CWnd::OnSysKeyUp(UINT, UINT, UINT) { Default(); }
+void CWnd::OnInitMenuPopup(CMenu*, UINT, BOOL) { Default(); }
+LRESULT CWnd::OnMenuChar(UINT, UINT, CMenu*) { return Default(); }
+
+// ---------------------------------------------------------------------------------------
+// Operations
+
+void CWnd::GetWindowText(CString& rString) const {
+  int n = ::GetWindowTextLengthW(m_hWnd);
+  if (n <= 0) { rString.Empty(); return; }
+  ::GetWindowTextW(m_hWnd, rString.GetBuffer(n), n + 1);
+  rString.ReleaseBuffer();
+}
+
+int CWnd::GetDlgItemText(int nID, CString& rString) const {
+  rString.Empty();
+  HWND h = ::GetDlgItem(m_hWnd, nID);
+  if (!h) return 0;
+  FromHandle(h)->GetWindowText(rString);
+  return rString.GetLength();
+}
+
+static BOOL ModifyLong(HWND hWnd, int nIndex, DWORD dwRemove, DWORD dwAdd, UINT nFlags) {
+  DWORD dwStyle = (DWORD)::GetWindowLongPtrW(hWnd, nIndex);
+  DWORD dwNew = (dwStyle & ~dwRemove) | dwAdd;
+  if (dwStyle == dwNew) return FALSE;
+  ::SetWindowLongPtrW(hWnd, nIndex, (LONG_PTR)dwNew);
+  if (nFlags)
+    ::SetWindowPos(hWnd, nullptr, 0, 0, 0, 0, SWP_NOSIZE | SWP_NOMOVE | SWP_NOZORDER | SWP_NOACTIVATE | nFlags);
+  return TRUE;
+}
+
+BOOL CWnd::ModifyStyle(DWORD dwRemove, DWORD dwAdd, UINT nFlags) { return ModifyLong(m_hWnd, GWL_STYLE, dwRemove, dwAdd, nFlags); }
+BOOL CWnd::ModifyStyleEx(DWORD dwRemove, DWORD dwAdd, UINT nFlags) { return ModifyLong(m_hWnd, GWL_EXSTYLE, dwRemove, dwAdd, nFlags); }
+
+BOOL CWnd::SetWindowPos(const CWnd* pWndInsertAfter, int x, int y, int cx, int cy, UINT nFlags) {
+  // The special insert-after values (HWND_TOP, HWND_TOPMOST...) arrive as fake pointers.
+  HWND hAfter = (HWND)pWndInsertAfter;
+  if (pWndInsertAfter && (UINT_PTR)pWndInsertAfter > 0xFFFF) hAfter = pWndInsertAfter->m_hWnd;
+  return ::SetWindowPos(m_hWnd, hAfter, x, y, cx, cy, nFlags);
+}
+
+void CWnd::CenterWindow(CWnd* pAlternateOwner) {
+  HWND hCenter = pAlternateOwner ? pAlternateOwner->m_hWnd : ::GetParent(m_hWnd);
+  if (!hCenter) hCenter = ::GetWindow(m_hWnd, GW_OWNER);
+  RECT rcArea, rcCenter, rcMe;
+  ::GetWindowRect(m_hWnd, &rcMe);
+  MONITORINFO mi{sizeof(mi)};
+  ::GetMonitorInfoW(::MonitorFromWindow(m_hWnd, MONITOR_DEFAULTTONEAREST), &mi);
+  rcArea = mi.rcWork;
+  if (hCenter) ::GetWindowRect(hCenter, &rcCenter); else rcCenter = rcArea;
+  if (GetStyle() & WS_CHILD) {
+    ::GetClientRect(::GetParent(m_hWnd), &rcArea);
+    ::GetClientRect(::GetParent(m_hWnd), &rcCenter);
+    ::MapWindowPoints(m_hWnd, ::GetParent(m_hWnd), (LPPOINT)&rcMe, 0);
+  }
+  int w = rcMe.right - rcMe.left, h = rcMe.bottom - rcMe.top;
+  int x = (rcCenter.left + rcCenter.right) / 2 - w / 2;
+  int y = (rcCenter.top + rcCenter.bottom) / 2 - h / 2;
+  if (x + w > rcArea.right) x = rcArea.right - w;
+  if (x < rcArea.left) x = rcArea.left;
+  if (y + h > rcArea.bottom) y = rcArea.bottom - h;
+  if (y < rcArea.top) y = rcArea.top;
+  ::SetWindowPos(m_hWnd, nullptr, x, y, 0, 0, SWP_NOSIZE | SWP_NOZORDER | SWP_NOACTIVATE);
+}
+
+void CWnd::SetFont(CFont* pFont, BOOL bRedraw) {
+  ::SendMessageW(m_hWnd, WM_SETFONT, (WPARAM)(pFont ? pFont->GetSafeHandle() : nullptr), bRedraw);
+}
+
+CFont* CWnd::GetFont() const {
+  HFONT h = (HFONT)::SendMessageW(m_hWnd, WM_GETFONT, 0, 0);
+  return h ? CFont::FromHandle(h) : nullptr;
+}
+
+CMenu* CWnd::GetMenu() const { return CMenu::FromHandle(::GetMenu(m_hWnd)); }
+BOOL CWnd::SetMenu(CMenu* pMenu) { return ::SetMenu(m_hWnd, pMenu ? pMenu->GetSafeHmenu() : nullptr); }
+CMenu* CWnd::GetSystemMenu(BOOL bRevert) const { return CMenu::FromHandle(::GetSystemMenu(m_hWnd, bRevert)); }
+
+CDC* CWnd::GetDC() { return CDC::FromHandle(::GetDC(m_hWnd)); }
+CDC* CWnd::GetWindowDC() { return CDC::FromHandle(::GetWindowDC(m_hWnd)); }
+int CWnd::ReleaseDC(CDC* pDC) { return pDC ? ::ReleaseDC(m_hWnd, pDC->GetSafeHdc()) : 0; }
+CDC* CWnd::BeginPaint(LPPAINTSTRUCT lpPaint) { return CDC::FromHandle(::BeginPaint(m_hWnd, lpPaint)); }
+
+void CWnd::InvalidateRgn(CRgn* pRgn, BOOL bErase) {
+  ::InvalidateRgn(m_hWnd, pRgn ? (HRGN)pRgn->GetSafeHandle() : nullptr, bErase);
+}
+
+BOOL CWnd::RedrawWindow(LPCRECT lpRectUpdate, CRgn* prgnUpdate, UINT flags) {
+  return ::RedrawWindow(m_hWnd, lpRectUpdate, prgnUpdate ? (HRGN)prgnUpdate->GetSafeHandle() : nullptr, flags);
+}
+
+void CWnd::Print(CDC* pDC, DWORD dwFlags) const {
+  ::SendMessageW(m_hWnd, WM_PRINT, (WPARAM)pDC->GetSafeHdc(), dwFlags);
+}
+
+void CWnd::PrintClient(CDC* pDC, DWORD dwFlags) const {
+  ::SendMessageW(m_hWnd, WM_PRINTCLIENT, (WPARAM)pDC->GetSafeHdc(), dwFlags);
+}
+
+BOOL CWnd::GetScrollInfo(int nBar, LPSCROLLINFO lpScrollInfo, UINT nMask) {
+  lpScrollInfo->cbSize = sizeof(SCROLLINFO);
+  lpScrollInfo->fMask = nMask;
+  return ::GetScrollInfo(m_hWnd, nBar, lpScrollInfo);
+}
+
+int CWnd::GetScrollLimit(int nBar) {
+  SCROLLINFO si{};
+  if (!GetScrollInfo(nBar, &si, SIF_RANGE | SIF_PAGE)) return 0;
+  int limit = si.nMax - (si.nPage > 0 ? (int)si.nPage - 1 : 0);
+  return limit < si.nMin ? si.nMin : limit;
+}
+
+CWnd* CWnd::GetTopLevelParent() const {
+  HWND h = m_hWnd, parent;
+  while ((::GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD) && (parent = ::GetParent(h)) != nullptr) h = parent;
+  return FromHandle(h);
+}
+
+CWnd* CWnd::GetDescendantWindow(int nID, BOOL bOnlyPerm) const {
+  for (HWND h = ::GetTopWindow(m_hWnd); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+    if (::GetDlgCtrlID(h) == nID) {
+      CWnd* p = bOnlyPerm ? FromHandlePermanent(h) : FromHandle(h);
+      if (p) return p;
+    }
+    if (::GetTopWindow(h)) {
+      CWnd tmp(h);
+      CWnd* found = tmp.GetDescendantWindow(nID, bOnlyPerm);
+      tmp.m_hWnd = nullptr;
+      if (found) return found;
+    }
+  }
+  return nullptr;
+}
+
+void CWnd::SendMessageToDescendants(UINT message, WPARAM wParam, LPARAM lParam, BOOL bDeep) {
+  for (HWND h = ::GetTopWindow(m_hWnd); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+    ::SendMessageW(h, message, wParam, lParam);
+    if (bDeep && ::GetTopWindow(h)) {
+      CWnd tmp(h);
+      tmp.SendMessageToDescendants(message, wParam, lParam, bDeep);
+      tmp.m_hWnd = nullptr;
+    }
+  }
+}
+
+int CWnd::MessageBox(LPCWSTR lpszText, LPCWSTR lpszCaption, UINT nType) {
+  return ::MessageBoxW(m_hWnd, lpszText, lpszCaption ? lpszCaption : AfxGetAppName(), nType);
+}
+
+void CWnd::DoDataExchange(CDataExchange*) {}
+
+BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
+  CDataExchange dx(this, bSaveAndValidate);
+  try {
+    DoDataExchange(&dx);
+  } catch (CUserException* e) {
+    e->Delete();
+    return FALSE;
+  }
+  return TRUE;
+}
+
+CWnd* AFXAPI AfxGetMainWnd() {
+  CWinThread* t = AfxGetThread();
+  return t ? t->GetMainWnd() : nullptr;
+}
+
+int AFXAPI AfxMessageBox(LPCWSTR lpszText, UINT nType, UINT nIDHelp) {
+  CWinApp* app = AfxGetApp();
+  if (app) return app->DoMessageBox(lpszText, nType, nIDHelp);
+  return ::MessageBoxW(nullptr, lpszText, AfxGetAppName(), nType);
+}

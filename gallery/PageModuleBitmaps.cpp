@@ -1,0 +1,78 @@
+// Page: every bitmap the module carries, found through the framework's resource search
+// exactly as the library's own classes find them, painted through the drawing helpers.
+#include "GalleryPage.h"
+#include <OrnUtl.h>
+#include <resource.h>
+
+namespace {
+
+class CPageModuleBitmaps : public CGalleryPage {
+ public:
+  const wchar_t* Name() const override { return L"module-bitmaps"; }
+  const wchar_t* Title() const override { return L"Module bitmaps (7000-7014)"; }
+  short Width() const override { return 330; }
+  short Height() const override { return 215; }
+  void BuildTemplate(orntest::DialogTemplate&) override {}
+
+ protected:
+  BOOL OnInitDialog() override {
+    CGalleryPage::OnInitDialog();
+    m_font.CreatePointFont(80, L"MS Shell Dlg");
+    return TRUE;
+  }
+  afx_msg BOOL OnEraseBkgnd(CDC*) { return TRUE; }
+  afx_msg void OnPaint();
+  CFont m_font;
+  DECLARE_MESSAGE_MAP()
+};
+
+BEGIN_MESSAGE_MAP(CPageModuleBitmaps, CGalleryPage)
+  ON_WM_PAINT()
+  ON_WM_ERASEBKGND()
+END_MESSAGE_MAP()
+
+void CPageModuleBitmaps::OnPaint() {
+  CPaintDC paint(this);
+  CXTPClientRect rc(this);
+  CXTPBufferDC dc(paint.GetSafeHdc(), rc);
+  dc.FillSolidRect(rc, kGalleryFace);
+  CXTPFontDC font(&dc, &m_font);
+  CXTPPenDC pen(dc.GetSafeHdc(), RGB(0x3C, 0x3C, 0x3C));
+  CXTPBrushDC brush(dc.GetSafeHdc(), RGB(0x9C, 0x9C, 0x9C));
+  dc.SetBkMode(TRANSPARENT);
+  dc.SetTextColor(RGB(255, 255, 255));
+
+  const int cellW = 104, cellH = 70;
+  for (UINT id = IDB_FRAME_BOTTOM_LEFT; id <= IDB_SCROLL_SKIN; ++id) {
+    int i = (int)(id - IDB_FRAME_BOTTOM_LEFT);
+    int col = i % 5, row = i / 5;
+    CRect cell(8 + col * cellW, 8 + row * (cellH + 40), 8 + col * cellW + cellW - 8, 8 + row * (cellH + 40) + cellH);
+    dc.RoundRect(cell, CPoint(6, 6));
+    CBitmap bmp;
+    if (bmp.LoadBitmap(id)) {
+      BITMAP bm{};
+      bmp.GetBitmap(&bm);
+      CDC mem;
+      mem.CreateCompatibleDC(&dc);
+      CBitmap* old = mem.SelectObject(&bmp);
+      // Small pictures are shown twice their size so their pixels can be seen.
+      int scale = (bm.bmWidth <= 40 && bm.bmHeight <= 40) ? 2 : 1;
+      if (bm.bmWidth * scale > cell.Width() - 8) scale = 1;
+      int w = bm.bmWidth * scale, h = bm.bmHeight * scale;
+      int x = cell.left + (cell.Width() - w) / 2, y = cell.top + (cell.Height() - h) / 2;
+      dc.StretchBlt(x, y, w, h, &mem, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
+      mem.SelectObject(old);
+      CString label;
+      label.Format(L"%u  %dx%d", id, bm.bmWidth, bm.bmHeight);
+      CRect text(cell.left - 4, cell.bottom + 2, cell.right + 4, cell.bottom + 18);
+      dc.DrawText(label, text, DT_CENTER | DT_SINGLELINE | DT_NOPREFIX);
+    } else {
+      CRect text(cell);
+      dc.DrawText(CString(L"missing"), text, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
+    }
+  }
+}
+
+}  // namespace
+
+REGISTER_GALLERY_PAGE(CPageModuleBitmaps)

@@ -1,0 +1,20 @@
+# Sourced by the other scripts: where things live and how Wine is run.
+ORN_ROOT=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
+export ORN_ROOT
+export ORN_BUILD=${ORN_BUILD:-$ORN_ROOT/build}
+export WINEPREFIX=${WINEPREFIX:-$ORN_BUILD/wineprefix}
+export WINEARCH=win64
+export WINEDEBUG=${WINEDEBUG:--all}
+export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
+# Headless unless the caller brings a display (for example Xvfb).
+if [ -z "${DISPLAY:-}" ]; then unset DISPLAY; fi
+
+# One persistent server for a whole run, warmed so that the first test does not wait on
+# Wine's background services.
+wine_start() {
+  wineserver -p >/dev/null 2>&1 || true
+  wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+}
+wine_stop() {
+  wineserver -k >/dev/null 2>&1 || true
+}

@@ -1,0 +1,3 @@
+#include "CFtpClient.h"
+
+CFtpClient& CFtpClient::operator=(const CFtpClient&) { return *this; }

@@ -1,0 +1,182 @@
+#include "TestSupport.h"
+#include <commctrl.h>
+#include <shellapi.h>
+#include <cstdio>
+
+namespace orntest {
+
+CWinApp& TestApp() {
+  static CWinApp* s_app = [] {
+    auto* app = new CWinApp(L"OrnUtlTests");
+    AfxWinInit(::GetModuleHandleW(nullptr), nullptr, ::GetCommandLineW(), SW_SHOWNORMAL);
+    app->SetRegistryKey(L"OrnUtlTests");
+    return app;
+  }();
+  return *s_app;
+}
+
+void PumpMessages() {
+  MSG msg;
+  while (::PeekMessageW(&msg, nullptr, 0, 0, PM_REMOVE)) {
+    ::TranslateMessage(&msg);
+    ::DispatchMessageW(&msg);
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+
+// ---------------------------------------------------------------------------------------
+
+PixelCanvas::PixelCanvas(int width, int height, COLORREF fill) : m_cx(width), m_cy(height) {
+  BITMAPINFO bi{};
+  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+  bi.bmiHeader.biWidth = width;
+  bi.bmiHeader.biHeight = -height;
+  bi.bmiHeader.biPlanes = 1;
+  bi.bmiHeader.biBitCount = 32;
+  bi.bmiHeader.biCompression = BI_RGB;
+  void* bits = nullptr;
+  HDC screen = ::GetDC(nullptr);
+  m_hdc = ::CreateCompatibleDC(screen);
+  ::ReleaseDC(nullptr, screen);
+  m_hbm = ::CreateDIBSection(m_hdc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+  m_bits = (DWORD*)bits;
+  m_hbmOld = (HBITMAP)::SelectObject(m_hdc, m_hbm);
+  Fill(fill);
+}
+
+PixelCanvas::~PixelCanvas() {
+  ::SelectObject(m_hdc, m_hbmOld);
+  ::DeleteObject(m_hbm);
+  ::DeleteDC(m_hdc);
+}
+
+COLORREF PixelCanvas::At(int x, int y) const {
+  if (x < 0 || y < 0 || x >= m_cx || y >= m_cy) return CLR_INVALID;
+  ::GdiFlush();
+  DWORD v = m_bits[(size_t)y * (size_t)m_cx + (size_t)x];
+  return RGB((v >> 16) & 0xFF, (v >> 8) & 0xFF, v & 0xFF);
+}
+
+void PixelCanvas::Fill(COLORREF c) {
+  ::GdiFlush();
+  DWORD v = ((DWORD)GetRValue(c) << 16) | ((DWORD)GetGValue(c) << 8) | GetBValue(c);
+  for (size_t i = 0; i < (size_t)m_cx * (size_t)m_cy; ++i) m_bits[i] = v;
+}
+
+int PixelCanvas::Count(COLORREF c, RECT rc) const {
+  int n = 0;
+  for (int y = std::max<int>(rc.top, 0); y < std::min<int>(rc.bottom, m_cy); ++y)
+    for (int x = std::max<int>(rc.left, 0); x < std::min<int>(rc.right, m_cx); ++x)
+      if (At(x, y) == c) ++n;
+  return n;
+}
+
+void PixelCanvas::PrintWindow(HWND hWnd, bool nonClient) {
+  if (nonClient)
+    ::SendMessageW(hWnd, WM_PRINT, (WPARAM)m_hdc, PRF_CLIENT | PRF_NONCLIENT | PRF_ERASEBKGND | PRF_CHILDREN);
+  else
+    ::SendMessageW(hWnd, WM_PRINTCLIENT, (WPARAM)m_hdc, PRF_CLIENT | PRF_ERASEBKGND);
+  ::GdiFlush();
+}
+
+// ---------------------------------------------------------------------------------------
+
+MessageRecorder::~MessageRecorder() {
+  for (auto& w : m_watched)
+    if (::IsWindow(w.first)) ::RemoveWindowSubclass(w.first, &Proc, (UINT_PTR)this);
+}
+
+void MessageRecorder::Watch(HWND hWnd, const wchar_t* who) {
+  m_watched.emplace_back(hWnd, who);
+  ::SetWindowSubclass(hWnd, &Proc, (UINT_PTR)this, (DWORD_PTR)(m_watched.size() - 1));
+}
+
+LRESULT CALLBACK MessageRecorder::Proc(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR id,
+                                       DWORD_PTR ref) {
+  auto* self = (MessageRecorder*)id;
+  RecordedMsg r{msg, wParam, lParam, 0, self->m_watched[(size_t)ref].second};
+  if (msg == WM_COMMAND) r.code = HIWORD(wParam);
+  if (msg == WM_NOTIFY && lParam) r.code = ((NMHDR*)lParam)->code;
+  self->m_log.push_back(r);
+  if (msg == WM_NCDESTROY) ::RemoveWindowSubclass(hWnd, &Proc, id);
+  return ::DefSubclassProc(hWnd, msg, wParam, lParam);
+}
+
+std::vector<RecordedMsg> MessageRecorder::Filter(std::initializer_list<UINT> messages) const {
+  std::vector<RecordedMsg> out;
+  for (const auto& m : m_log)
+    for (UINT k : messages)
+      if (m.message == k) { out.push_back(m); break; }
+  return out;
+}
+
+std::string Narrow(const wchar_t* s) {
+  std::string r;
+  for (; s && *s; ++s) r += (*s < 128) ? (char)*s : '?';
+  return r;
+}
+
+std::string MessageName(UINT m) {
+  switch (m) {
+#define N(x) case x: return #x;
+    N(WM_CREATE) N(WM_DESTROY) N(WM_NCDESTROY) N(WM_PAINT) N(WM_COMMAND) N(WM_NOTIFY)
+    N(WM_LBUTTONDOWN) N(WM_LBUTTONUP) N(WM_LBUTTONDBLCLK) N(WM_MOUSEMOVE) N(WM_KEYDOWN) N(WM_KEYUP)
+    N(WM_CHAR) N(WM_SETFOCUS) N(WM_KILLFOCUS) N(WM_DRAWITEM) N(WM_MEASUREITEM) N(WM_CTLCOLORBTN)
+    N(WM_CTLCOLORSTATIC) N(WM_CTLCOLOREDIT) N(WM_CTLCOLORLISTBOX) N(WM_CTLCOLORDLG) N(WM_HSCROLL)
+    N(WM_VSCROLL) N(WM_TIMER) N(WM_SIZE) N(WM_ERASEBKGND) N(WM_SETFONT) N(WM_INITDIALOG)
+#undef N
+    default: {
+      char buf[32];
+      snprintf(buf, sizeof buf, "0x%04X", m);
+      return buf;
+    }
+  }
+}
+
+std::string MessageRecorder::Describe(const std::vector<RecordedMsg>& msgs) {
+  std::string s;
+  for (const auto& m : msgs) {
+    s += Narrow(m.who.c_str()) + ":" + MessageName(m.message);
+    if (m.code) s += "(" + std::to_string((int)m.code) + ")";
+    s += "\n";
+  }
+  return s;
+}
+
+// ---------------------------------------------------------------------------------------
+
+TempDir::TempDir() {
+  wchar_t base[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, base);
+  static LONG s_counter = 0;
+  wchar_t name[MAX_PATH + 64];
+  swprintf(name, MAX_PATH + 64, L"%lsornutl-%lu-%ld\\", base, ::GetCurrentProcessId(),
+           ::InterlockedIncrement(&s_counter));
+  m_path = name;
+  ::CreateDirectoryW(m_path.c_str(), nullptr);
+}
+
+TempDir::~TempDir() {
+  // Double-null-terminated list for the shell's delete.
+  std::wstring from = m_path.substr(0, m_path.size() - 1);
+  from.push_back(0);
+  SHFILEOPSTRUCTW op{};
+  op.wFunc = FO_DELETE;
+  op.pFrom = from.c_str();
+  op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
+  ::SHFileOperationW(&op);
+}
+
+std::wstring TempDir::File(const wchar_t* name, const std::string& content) const {
+  std::wstring p = m_path + name;
+  HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h != INVALID_HANDLE_VALUE) {
+    DWORD written = 0;
+    if (!content.empty()) ::WriteFile(h, content.data(), (DWORD)content.size(), &written, nullptr);
+    ::CloseHandle(h);
+  }
+  return p;
+}
+
+}  // namespace orntest

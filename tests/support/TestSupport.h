@@ -1,0 +1,85 @@
+// Shared helpers of the test programs: the application object, host dialogs built in
+// memory, message recording and pixel read-back.
+#pragma once
+#include <afxwin.h>
+#include "DialogTemplate.h"
+#include <string>
+#include <vector>
+
+namespace orntest {
+
+// The test program's application object (registry key "OrnUtlTests"), made on first use.
+CWinApp& TestApp();
+
+// Pumps every message waiting on this thread's queue.
+void PumpMessages();
+
+// A 32-bit top-down DIB in a memory DC, for painting into and reading pixels back.
+class PixelCanvas {
+ public:
+  PixelCanvas(int width, int height, COLORREF fill = RGB(255, 0, 255));
+  ~PixelCanvas();
+  PixelCanvas(const PixelCanvas&) = delete;
+  PixelCanvas& operator=(const PixelCanvas&) = delete;
+  HDC dc() const { return m_hdc; }
+  int width() const { return m_cx; }
+  int height() const { return m_cy; }
+  COLORREF At(int x, int y) const;  // RGB(...) of the pixel, CLR_INVALID outside
+  void Fill(COLORREF c);
+  // Counts the pixels of colour c in the rectangle (clipped to the canvas).
+  int Count(COLORREF c, RECT rc) const;
+  // Paints hWnd's client area here with WM_PRINTCLIENT (or WM_PRINT when nonClient).
+  void PrintWindow(HWND hWnd, bool nonClient = false);
+  HBITMAP bitmap() const { return m_hbm; }
+
+ private:
+  int m_cx, m_cy;
+  HDC m_hdc;
+  HBITMAP m_hbm, m_hbmOld;
+  DWORD* m_bits;
+};
+
+// Records the messages a window receives (sent or posted) through a subclass placed on
+// top of whatever procedure it has.
+struct RecordedMsg {
+  UINT message;
+  WPARAM wParam;
+  LPARAM lParam;
+  UINT code;  // WM_COMMAND notification code or WM_NOTIFY code, else 0
+  std::wstring who;
+};
+
+class MessageRecorder {
+ public:
+  MessageRecorder() = default;
+  ~MessageRecorder();
+  void Watch(HWND hWnd, const wchar_t* who);  // may watch several windows
+  void Clear() { m_log.clear(); }
+  const std::vector<RecordedMsg>& Log() const { return m_log; }
+  // Messages of the given kinds only, in order.
+  std::vector<RecordedMsg> Filter(std::initializer_list<UINT> messages) const;
+  // "who:WM_xxx(code)" lines, for readable comparisons.
+  static std::string Describe(const std::vector<RecordedMsg>& msgs);
+
+ private:
+  static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
+  std::vector<std::pair<HWND, std::wstring>> m_watched;
+  std::vector<RecordedMsg> m_log;
+};
+
+std::string Narrow(const wchar_t* s);
+std::string MessageName(UINT message);
+
+// A unique empty folder under the temporary folder, removed with its content on destruction.
+class TempDir {
+ public:
+  TempDir();
+  ~TempDir();
+  const std::wstring& path() const { return m_path; }  // ends with a backslash
+  std::wstring File(const wchar_t* name, const std::string& content = std::string()) const;
+
+ private:
+  std::wstring m_path;
+};
+
+}  // namespace orntest
