@@ -3,6 +3,7 @@
 #include "GalleryPage.h"
 #include <OrnUtl.h>
 #include <resource.h>
+#include <algorithm>
 
 namespace {
 
@@ -55,11 +56,13 @@ void CPageModuleBitmaps::OnPaint() {
       CDC mem;
       mem.CreateCompatibleDC(&dc);
       CBitmap* old = mem.SelectObject(&bmp);
-      // Small pictures are shown twice their size so their pixels can be seen.
-      int scale = (bm.bmWidth <= 40 && bm.bmHeight <= 40) ? 2 : 1;
-      if (bm.bmWidth * scale > cell.Width() - 8) scale = 1;
-      int w = bm.bmWidth * scale, h = bm.bmHeight * scale;
+      // Pictures are shown as large as the cell allows, at most twice their size, keeping
+      // their proportions.
+      double fit = std::min((cell.Width() - 8) / (double)bm.bmWidth, (cell.Height() - 8) / (double)bm.bmHeight);
+      double scale = fit >= 2.0 ? 2.0 : (fit >= 1.0 ? 1.0 : fit);
+      int w = (int)(bm.bmWidth * scale), h = (int)(bm.bmHeight * scale);
       int x = cell.left + (cell.Width() - w) / 2, y = cell.top + (cell.Height() - h) / 2;
+      dc.SetStretchBltMode(HALFTONE);
       dc.StretchBlt(x, y, w, h, &mem, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
       mem.SelectObject(old);
       CString label;

@@ -2,3 +2,6 @@
 #pragma once
 #include "afxwin.h"
 #include "fw/CImageList.h"
+#include "fw/CListCtrl.h"
+#include "fw/CHeaderCtrl.h"
+#include "fw/CScrollBar.h"

@@ -7,8 +7,8 @@
 class ORNUTL_API CXTPClientRect : public CRect {
  public:
   // A null or dead window leaves the rectangle empty (0, 0, 0, 0).
-  explicit CXTPClientRect(HWND hWnd);
-  explicit CXTPClientRect(const CWnd* pWnd);
+  CXTPClientRect(HWND hWnd);
+  CXTPClientRect(const CWnd* pWnd);
   CXTPClientRect(const CXTPClientRect&) = default;
   CXTPClientRect& operator=(const CXTPClientRect&) = default;  // copies the four coordinates
 };

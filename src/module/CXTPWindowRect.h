@@ -7,8 +7,8 @@
 class ORNUTL_API CXTPWindowRect : public CRect {
  public:
   // A null or dead window leaves the rectangle empty (0, 0, 0, 0).
-  explicit CXTPWindowRect(HWND hWnd);
-  explicit CXTPWindowRect(const CWnd* pWnd);
+  CXTPWindowRect(HWND hWnd);
+  CXTPWindowRect(const CWnd* pWnd);
   CXTPWindowRect(const CXTPWindowRect&) = default;
   CXTPWindowRect& operator=(const CXTPWindowRect&) = default;  // copies the four coordinates
 };

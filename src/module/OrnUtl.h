@@ -9,3 +9,28 @@
 
 // Module frame.
 #include "CFtpClient.h"
+
+// Drawing-context helpers.
+#include "CXTPWindowRect.h"
+#include "CXTPClientRect.h"
+#include "CXTPBufferDC.h"
+#include "CXTPFontDC.h"
+#include "CXTPPenDC.h"
+#include "CXTPBrushDC.h"
+
+// Application utilities.
+#include "util/PathUtils.h"
+#include "util/HostIntegration.h"
+
+// File catalogue.
+#include "files/CFileInfo.h"
+#include "files/CFileInfoArray.h"
+
+// Buttons and simple controls.
+#include "controls/CMultiModeButton.h"
+
+// List controls.
+#include "lists/CSortHeaderCtrl.h"
+#include "lists/CSortListCtrl.h"
+#include "lists/CColorListCtrl.h"
+#include "lists/CKPTListCtrl.h"

@@ -275,7 +275,6 @@ class FW_API CWnd : public CCmdTarget {
 
   WNDPROC m_pfnSuper = nullptr;  // the procedure the window had before the framework's
 
-  friend LRESULT CALLBACK AfxWndProc(HWND, UINT, WPARAM, LPARAM);
   friend struct AfxWndCreateHook;
   DECLARE_MESSAGE_MAP()
 };

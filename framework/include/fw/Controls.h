@@ -1,3 +1,4 @@
 // Thin wrappers of the platform's standard controls.
 #pragma once
 #include "CWnd.h"
+#include "CButton.h"

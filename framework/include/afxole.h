@@ -1,0 +1,4 @@
+// OLE data transfer.
+#pragma once
+#include "afxwin.h"
+#include "fw/COleDataSource.h"

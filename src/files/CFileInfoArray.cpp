@@ -1,0 +1,267 @@
+#include "files/CFileInfoArray.h"
+#include <algorithm>
+#include <typeinfo>
+
+// The base array's members, exported for hosts.
+template class CArray<CFileInfo, CFileInfo&>;  // exported by the declaration in the header
+
+namespace {
+
+const INT_PTR kGrowBy = 50;
+
+// TRUE when record a belongs strictly before record b in the order a mode keeps; the
+// placement rule puts a new record r before the first x for which !Before(x, r).
+bool Before(LONG mode, const CFileInfo& a, const CFileInfo& b) {
+  switch (mode) {
+    case CFileInfoArray::ADD_SIZE_ASCENDING: return a.m_uhFileSize < b.m_uhFileSize;
+    case CFileInfoArray::ADD_SIZE_DESCENDING: return a.m_uhFileSize > b.m_uhFileSize;
+    case CFileInfoArray::ADD_PATH_ASCENDING: return a.m_strFilePath.Compare(b.m_strFilePath) < 0;
+    case CFileInfoArray::ADD_PATH_DESCENDING: return a.m_strFilePath.Compare(b.m_strFilePath) > 0;
+    default: return true;  // appending: every record stays before a new one
+  }
+}
+
+bool IsOrderingMode(LONG mode) {
+  return mode >= CFileInfoArray::ADD_SIZE_ASCENDING && mode <= CFileInfoArray::ADD_PATH_DESCENDING;
+}
+
+bool IsDots(const wchar_t* name) {
+  return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
+}
+
+// What a listing keeps of one entry.
+struct Entry {
+  CString name;
+  DWORD attributes;
+  DWORD sizeHigh, sizeLow;
+  FILETIME creation, access, write;
+  explicit Entry(const WIN32_FIND_DATAW& fd)
+      : name(fd.cFileName), attributes(fd.dwFileAttributes), sizeHigh(fd.nFileSizeHigh),
+        sizeLow(fd.nFileSizeLow), creation(fd.ftCreationTime), access(fd.ftLastAccessTime),
+        write(fd.ftLastWriteTime) {}
+  bool IsDirectory() const { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
+  // A directory link or junction: entering it could leave the tree or loop.
+  bool IsLink() const { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
+};
+
+// A search handle closed at scope exit.
+struct FindGuard {
+  HANDLE h;
+  ~FindGuard() {
+    if (h != INVALID_HANDLE_VALUE) ::FindClose(h);
+  }
+};
+
+// Every entry the pattern finds, in the file system's order; false when it finds nothing.
+bool ReadListing(const CString& pattern, std::vector<Entry>& out) {
+  WIN32_FIND_DATAW fd;
+  FindGuard find{::FindFirstFileW(pattern, &fd)};
+  if (find.h == INVALID_HANDLE_VALUE) return false;
+  do out.emplace_back(fd);
+  while (::FindNextFileW(find.h, &fd));
+  return true;
+}
+
+// A mask that every name matches ("*.*" matches names without a dot too), so the listing
+// made for the folders serves for the files as well.
+bool MatchesEverything(const CString& mask) { return mask == L"*" || mask == L"*.*"; }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+// One AddDir call. The tree is walked with an explicit stack, so its depth is bounded by
+// memory, not by the thread's stack. Records go straight through AddFileInfo, or, when
+// nothing can observe the array in between (the class is not derived, so AddFileInfo is
+// ours), into a list merged in once at the end with the same result.
+struct CFileInfoArray::Walk {
+  CFileInfoArray& array;
+  CString mask;
+  BOOL bRecurse;
+  LONG mode;
+  BOOL bIncludeDirs;
+  const volatile BOOL* pbAbort;
+  volatile DWORD* pdwCount;
+  bool batch;
+  std::vector<CFileInfo> added;  // the records of a batched walk, in the order found
+  CFileInfo work;                // the one working record of the call
+  CFileInfo::TimeCache times;
+  int count = 0;
+
+  bool Aborted() const { return pbAbort && *pbAbort; }
+
+  void Add(const CString& folder, const Entry& e) {
+    work.Fill(folder, e.name, e.attributes, e.sizeHigh, e.sizeLow, e.creation, e.access, e.write, 0,
+              &times);
+    if (batch)
+      added.push_back(work);
+    else
+      array.AddFileInfo(work, mode);
+    ++count;
+    if (pdwCount) ::InterlockedIncrement((volatile LONG*)pdwCount);
+  }
+
+  // The folder's files; false when the abort flag stopped it.
+  bool FilePass(const CString& folder, const std::vector<Entry>& listing) {
+    if (MatchesEverything(mask)) {
+      for (const Entry& e : listing) {
+        if (!e.IsDirectory()) Add(folder, e);
+        if (Aborted()) return false;
+      }
+      return true;
+    }
+    WIN32_FIND_DATAW fd;
+    FindGuard find{::FindFirstFileW(folder + mask, &fd)};
+    if (find.h == INVALID_HANDLE_VALUE) return true;
+    do {
+      if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) Add(folder, Entry(fd));
+      if (Aborted()) return false;
+    } while (::FindNextFileW(find.h, &fd));
+    return true;
+  }
+
+  void Run(const CString& root) {
+    struct Frame {
+      CString folder;              // with its trailing backslash
+      std::vector<Entry> listing;  // everything "*" finds, in order
+      size_t next = 0;             // the entry the folder pass takes next
+    };
+    std::vector<Frame> stack(1);
+    stack[0].folder = root;
+    ReadListing(root + L"*", stack[0].listing);
+    // An abort anywhere ends every level: each one checks the flag right after the entry
+    // that led into the level below, and then skips its own files.
+    while (!stack.empty()) {
+      Frame& f = stack.back();
+      if (f.next < f.listing.size()) {
+        const Entry& e = f.listing[f.next++];
+        if (IsDots(e.name)) continue;
+        if (e.IsDirectory()) {
+          if (bIncludeDirs) Add(f.folder, e);
+          if (bRecurse && !e.IsLink()) {
+            Frame child;
+            child.folder = f.folder + e.name + L"\\";
+            ReadListing(child.folder + L"*", child.listing);
+            stack.push_back(std::move(child));
+            continue;  // the abort check for this entry follows the sub-folder
+          }
+        }
+        if (Aborted()) return;
+        continue;
+      }
+      if (Aborted() || !FilePass(f.folder, f.listing)) return;
+      stack.pop_back();
+      if (!stack.empty() && Aborted()) return;
+    }
+  }
+};
+
+CFileInfoArray::CFileInfoArray() { SetSize(0, kGrowBy); }
+
+int CFileInfoArray::FindInsertIndex(const CFileInfo& info, LONG lAddParam) const {
+  if (!IsOrderingMode(lAddParam)) return (int)m_nSize;
+  for (INT_PTR i = 0; i < m_nSize; ++i)
+    if (!Before(lAddParam, m_pData[i], info)) return (int)i;
+  return (int)m_nSize;
+}
+
+bool CFileInfoArray::IsOrderedFor(LONG lAddParam) const {
+  for (INT_PTR i = 1; i < m_nSize; ++i)
+    if (Before(lAddParam, m_pData[i], m_pData[i - 1])) return false;
+  return true;
+}
+
+int CFileInfoArray::AddFileInfo(CFileInfo& info, LONG lAddParam) {
+  int index = FindInsertIndex(info, lAddParam);
+  InsertAt(index, info, 1);
+  return index;
+}
+
+int CFileInfoArray::AddFile(CString strFilePath, LONG lAddParam) {
+  CFileInfo info;
+  info.Create(strFilePath, 0);
+  return AddFileInfo(info, lAddParam);
+}
+
+// Inserting the records one by one into an ordered array keeps it ordered, each new
+// record landing after every record Before it and ahead of the ones it ties with. So the
+// result is the ordered merge of the array with the new records sorted stably in reverse
+// order of arrival, the new records going first on ties.
+void CFileInfoArray::MergeSorted(std::vector<CFileInfo>& added, LONG lAddParam) {
+  if (added.empty()) return;
+  INT_PTR n = m_nSize;
+  INT_PTR k = (INT_PTR)added.size();
+  if (!IsOrderingMode(lAddParam)) {
+    SetSize(n + k, -1);
+    for (INT_PTR j = 0; j < k; ++j) m_pData[n + j] = std::move(added[(size_t)j]);
+    return;
+  }
+  std::reverse(added.begin(), added.end());
+  std::stable_sort(added.begin(), added.end(),
+                   [lAddParam](const CFileInfo& a, const CFileInfo& b) { return Before(lAddParam, a, b); });
+  SetSize(n + k, -1);
+  // From the back: of the last old record and the last new one, the old record goes last
+  // unless the new one must follow it.
+  INT_PTR i = n - 1, j = k - 1, out = n + k - 1;
+  while (j >= 0) {
+    if (i >= 0 && !Before(lAddParam, m_pData[i], added[(size_t)j]))
+      m_pData[out--] = std::move(m_pData[i--]);
+    else
+      m_pData[out--] = std::move(added[(size_t)j--]);
+  }
+}
+
+int CFileInfoArray::AddDir(CString strDirName, CString strMask, BOOL bRecurse, LONG lAddParam,
+                           BOOL bIncludeDirs, const volatile BOOL* pbAbort, volatile DWORD* pdwCount) {
+  bool batch = typeid(*this) == typeid(CFileInfoArray) &&
+               (!IsOrderingMode(lAddParam) || IsOrderedFor(lAddParam));
+  Walk walk{*this, strMask, bRecurse, lAddParam, bIncludeDirs, pbAbort, pdwCount, batch, {}, {}, {}};
+  try {
+    walk.Run(strDirName);
+  } catch (...) {
+    MergeSorted(walk.added, lAddParam);  // what was added before the failure stays
+    throw;
+  }
+  MergeSorted(walk.added, lAddParam);
+  return walk.count;
+}
+
+// ---------------------------------------------------------------------------------------
+
+int RecDeleteFolder(CString& strPath) {
+  CString folder = strPath;
+  folder.TrimRight(L"\\");
+  if (folder.IsEmpty() || folder.FindOneOf(L"*?") >= 0) return 0;
+  {
+    // It must name a folder: a file's path with "\*.*" appended finds nothing, and that
+    // must not pass for an empty folder that was deleted.
+    CFileFind ff;
+    if (!ff.FindFile(folder)) return 0;
+    ff.FindNextFile();
+    if (!ff.IsDirectory()) return 0;
+  }
+  folder += L"\\";
+  if (folder.GetLength() < 5) return 0;  // a drive root such as X:\ is never deleted
+
+  CFileFind ff;
+  if (!ff.FindFile(folder + L"*.*")) {
+    // Not even "." and ".." were listed: the folder is gone or cannot be read, and only
+    // its removal can tell success.
+    return ::RemoveDirectoryW(folder) ? 1 : 0;
+  }
+  BOOL more = TRUE;
+  while (more) {
+    more = ff.FindNextFile();
+    if (ff.IsDots()) continue;
+    CString entry = ff.GetFilePath();
+    if (ff.IsDirectory()) {
+      if (ff.MatchesMask(FILE_ATTRIBUTE_REPARSE_POINT))
+        ::RemoveDirectoryW(entry);  // the link itself, not what it points to
+      else
+        RecDeleteFolder(entry);
+    } else {
+      ::DeleteFileW(entry);
+    }
+  }
+  ff.Close();
+  return ::RemoveDirectoryW(folder) ? 1 : 0;
+}

@@ -1,0 +1,71 @@
+// CKPTListCtrl: the host's owner-drawn report list. The host declares every column the
+// list can show (the full header); a heading string then chooses which are visible, their
+// widths and their display order. Rows keep the texts of hidden columns too, are painted
+// in the dark palette, and selected rows can be dragged out as text through OLE.
+//
+// Not done: the sibling horizontal scroll bar of the framework's splitter-style windows is
+// never found (the framework layer has no GetScrollBarCtrl), so m_horzScrollBar stays
+// unattached.
+#pragma once
+#include "OrnUtlApi.h"
+#include "CSortListCtrl.h"
+#include <afxole.h>
+
+class ORNUTL_API CKPTListCtrl : public CSortListCtrl {
+ public:
+  // Construction
+  CKPTListCtrl();
+  ~CKPTListCtrl() override;
+
+  // The catalogue of every column title, once, before any column or row exists. FALSE when
+  // a catalogue is already set or the list already has rows.
+  BOOL SetFullHeader(const CStringArray& arr);
+  // Shows the titles named in the heading string (in that display order), hides the others.
+  using CSortListCtrl::SetHeadings;
+  BOOL SetHeadings(const CString& strHeadings) override;
+  // Shows one catalogue column; its view column, or -1.
+  int InsertColumn(CString strTitle, int nWidth);
+  // The header item titled strTitle (exact match), or -1.
+  int FindColumn(CString strTitle);
+
+  // The stored text of a user column; empty for a row without a record or a column
+  // outside the catalogue.
+  CString GetItemText(int nItem, int nUserCol);
+  void GetSortInfo(int* pnColumn, int* pbAscending);
+  void GetHeaderAvailable(int* pFlags);  // one visibility flag per catalogue title
+  int GetFullHeaderCount() const { return (int)m_fullHeader.GetSize(); }
+  void EnableDragDrop(BOOL bEnable) { m_bDragDrop = bEnable; }
+  void InitFont();  // 8-point row font
+  COLORREF QueryItemColor(const LVITEM* pItem, int nColorIndex) const;
+
+  // Column mapping through the visibility flags.
+  int ViewColumn2UserColumn(int nViewCol) override;
+  int UserColumn2ViewCol(int nUserCol) override;
+
+  // Overridables
+  void DrawItem(LPDRAWITEMSTRUCT lpDrawItemStruct) override;
+  void MeasureItem(LPMEASUREITEMSTRUCT lpMeasureItemStruct);
+
+ protected:
+  BOOL PreCreateWindow(CREATESTRUCT& cs) override;
+  void PreSubclassWindow() override;
+  int FindHeader(const CString& strTitle) const;
+  void FillColumn(int nViewCol);
+  void FillAllColumns();  // every view column's cells from the records
+
+  afx_msg void OnDestroy();
+  afx_msg void OnLvnBegindrag(NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg void OnHScroll(UINT nSBCode, UINT nPos, CScrollBar* pScrollBar);
+  afx_msg void OnLButtonDown(UINT nFlags, CPoint point);
+  afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
+  afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  DECLARE_MESSAGE_MAP()
+
+ protected:
+  CScrollBar m_horzScrollBar;      // a sibling horizontal scroll bar, when there is one
+  CStringArray m_fullHeader;       // every column title, in user column order
+  int* m_pColumnVisible;           // one flag per title: non-zero = shown in the view
+  COleDataSource m_dataSource;     // what a row drag offers
+  BOOL m_bDragDrop;                // rows may be dragged out
+  CFont m_font;                    // made by InitFont
+};

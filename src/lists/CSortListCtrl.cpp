@@ -1,0 +1,379 @@
+// Row records, heading strings, sorting and its history, layout persistence and thumb-drag
+// scrolling of the sortable report list.
+#include "CSortListCtrl.h"
+#include "ListHelpers.h"
+#include <memory>
+
+namespace {
+
+const wchar_t kProfileSection[] = L"ListCtrls";
+const UINT kLayoutGrowBytes = 1024;
+const int kLayoutArchiveBuffer = 4096;
+
+LPTSTR CopyText(LPCTSTR psz) {
+  if (!psz) psz = L"";
+  size_t n = wcslen(psz);
+  LPTSTR p = new wchar_t[n + 1];
+  memcpy(p, psz, (n + 1) * sizeof(wchar_t));
+  return p;
+}
+
+// Kind of comparison, decided from the first operand's text.
+enum class SortKind { Number, Date, Text };
+
+SortKind KindOf(LPCTSTR s) {
+  const wchar_t* p = s;
+  while (*p && iswdigit(*p)) ++p;
+  if (!*p) return SortKind::Number;  // all digits, or empty
+  if (wcslen(s) == 10 && s[2] == L'/' && s[5] == L'/') {
+    static const int kDigits[] = {0, 1, 3, 4, 6, 7, 8, 9};
+    for (int i : kDigits)
+      if (!iswdigit(s[i])) return SortKind::Text;
+    return SortKind::Date;
+  }
+  return SortKind::Text;
+}
+
+// _wtoi of s[first .. first+count), where characters past the end of s count as absent.
+int DateField(LPCTSTR s, size_t nLen, size_t first, size_t count) {
+  wchar_t buf[8] = {0};
+  for (size_t i = 0; i < count && first + i < nLen; ++i) buf[i] = s[first + i];
+  return _wtoi(buf);
+}
+
+int CompareDates(LPCTSTR a, LPCTSTR b) {
+  const size_t la = wcslen(a), lb = wcslen(b);
+  static const size_t kFields[3][2] = {{6, 4}, {3, 2}, {0, 2}};  // year, month, day
+  for (const auto& f : kFields) {
+    int x = DateField(a, la, f[0], f[1]);
+    int y = DateField(b, lb, f[0], f[1]);
+    if (x != y) return x < y ? -1 : 1;
+  }
+  return 0;
+}
+
+}  // namespace
+
+BEGIN_MESSAGE_MAP(CSortListCtrl, CListCtrl)
+  ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+  ON_WM_DESTROY()
+END_MESSAGE_MAP()
+
+CSortListCtrl::CSortListCtrl() : m_nColumnCount(0), m_nSortColumn(-1), m_bSortAscending(TRUE) {}
+
+CSortListCtrl::~CSortListCtrl() {
+  // Destroy the window while this object still handles its messages, so OnDestroy frees
+  // the rows' records.
+  if (m_hWnd && CWnd::FromHandlePermanent(m_hWnd) == this && ::IsWindow(m_hWnd)) DestroyWindow();
+  FreeAllRecords();
+}
+
+// ---------------------------------------------------------------------------------------
+// Window set-up
+
+BOOL CSortListCtrl::PreCreateWindow(CREATESTRUCT& cs) {
+  cs.style |= LVS_REPORT;
+  return CListCtrl::PreCreateWindow(cs);
+}
+
+void CSortListCtrl::PreSubclassWindow() {
+  CListCtrl::PreSubclassWindow();
+  SubclassHeader();
+}
+
+void CSortListCtrl::SubclassHeader() {
+  if (m_headerCtrl.m_hWnd) return;
+  HWND hHeader = (HWND)SendMessage(LVM_GETHEADER);
+  if (hHeader) m_headerCtrl.SubclassWindow(hHeader);
+}
+
+LRESULT CSortListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
+  if (ornlist::TranslateThumbScroll(this, message, wParam)) return 1;
+  LRESULT r = CListCtrl::WindowProc(message, wParam, lParam);
+  // A list made with Create has no header yet when PreSubclassWindow runs: the list view
+  // makes it while handling WM_CREATE.
+  if (message == WM_CREATE && r != -1) SubclassHeader();
+  return r;
+}
+
+void CSortListCtrl::OnDestroy() {
+  // Every record goes, also those of rows the host removed behind our back. The object
+  // may get a new window later (a dialog shown again): it starts without columns or rows.
+  FreeAllRecords();
+  m_nColumnCount = 0;
+  m_nSortColumn = -1;
+  m_bSortAscending = TRUE;
+  m_sortHistory.clear();
+  m_headerCtrl.SetSortArrow(-1, TRUE);
+  CListCtrl::OnDestroy();
+}
+
+// ---------------------------------------------------------------------------------------
+// Columns
+
+BOOL CSortListCtrl::SetHeadings(UINT nStringID) {
+  CString str;
+  str.LoadString(nStringID);
+  return SetHeadings(str);
+}
+
+BOOL CSortListCtrl::SetHeadings(const CString& strHeadings) {
+  for (const ornlist::HeadingEntry& e : ornlist::ParseHeadings(strHeadings)) {
+    int nIndex = m_nColumnCount;
+    // The column is counted before it is inserted (a failed insert still counts), and
+    // every existing row gets an empty text for it.
+    ResizeTextArrays(m_nColumnCount + 1);
+    ++m_nColumnCount;
+    if (CListCtrl::InsertColumn(nIndex, e.strTitle, LVCFMT_LEFT, e.nWidth, -1) == -1) return FALSE;
+  }
+  return TRUE;
+}
+
+int CSortListCtrl::UserColumn2ViewCol(int nUserCol) {
+  return (nUserCol >= 0 && nUserCol < m_nColumnCount) ? nUserCol : -1;
+}
+
+int CSortListCtrl::ViewColumn2UserColumn(int nViewCol) {
+  return (nViewCol >= 0 && nViewCol < m_nColumnCount) ? nViewCol : -1;
+}
+
+// ---------------------------------------------------------------------------------------
+// Records
+
+tagSORT_ITEM_DATA* CSortListCtrl::GetRecord(int nItem) const {
+  if (nItem < 0 || !m_hWnd) return nullptr;
+  LVITEMW lvi{};
+  lvi.mask = LVIF_PARAM;
+  lvi.iItem = nItem;
+  if (!GetItem(&lvi) || !lvi.lParam) return nullptr;
+  auto* p = (tagSORT_ITEM_DATA*)lvi.lParam;
+  return m_records.count(p) ? p : nullptr;
+}
+
+LPTSTR* CSortListCtrl::GetTextArray(int nItem) const {
+  tagSORT_ITEM_DATA* p = GetRecord(nItem);
+  return p ? p->ppszTexts : nullptr;
+}
+
+void CSortListCtrl::FreeRecord(tagSORT_ITEM_DATA* pRecord) {
+  if (!pRecord) return;
+  if (pRecord->ppszTexts) {
+    for (int i = 0; i < m_nColumnCount; ++i) delete[] pRecord->ppszTexts[i];
+    delete[] pRecord->ppszTexts;
+  }
+  m_records.erase(pRecord);
+  delete pRecord;
+}
+
+void CSortListCtrl::FreeAllRecords() {
+  if (m_hWnd && ::IsWindow(m_hWnd)) {
+    for (int i = 0; i < GetItemCount(); ++i) FreeItemMemory(i);
+  }
+  while (!m_records.empty()) FreeRecord(*m_records.begin());
+}
+
+void CSortListCtrl::FreeItemMemory(int nItem) {
+  tagSORT_ITEM_DATA* p = GetRecord(nItem);
+  if (!p) return;
+  FreeRecord(p);
+  CListCtrl::SetItem(nItem, 0, LVIF_PARAM, nullptr, 0, 0, 0, 0);
+}
+
+BOOL CSortListCtrl::SetTextArray(int nItem, LPTSTR* ppszTexts) {
+  if (nItem < 0 || nItem >= GetItemCount()) return FALSE;
+  tagSORT_ITEM_DATA* pOld = GetRecord(nItem);
+  if (pOld && pOld->ppszTexts == ppszTexts) return TRUE;  // already this row's array
+  auto* pNew = new tagSORT_ITEM_DATA{ppszTexts, 0};
+  m_records.insert(pNew);
+  if (!CListCtrl::SetItem(nItem, 0, LVIF_PARAM, nullptr, 0, 0, 0, (LPARAM)pNew)) {
+    m_records.erase(pNew);
+    delete pNew;  // the caller keeps its array
+    return FALSE;
+  }
+  // The record the row had before would otherwise be lost.
+  FreeRecord(pOld);
+  return TRUE;
+}
+
+void CSortListCtrl::ResizeTextArrays(int nNewCount) {
+  for (tagSORT_ITEM_DATA* p : m_records) {
+    LPTSTR* pNew = new LPTSTR[(size_t)(nNewCount > 0 ? nNewCount : 1)];
+    for (int i = 0; i < nNewCount; ++i)
+      pNew[i] = (i < m_nColumnCount && p->ppszTexts) ? p->ppszTexts[i] : CopyText(L"");
+    if (p->ppszTexts) {
+      for (int i = nNewCount; i < m_nColumnCount; ++i) delete[] p->ppszTexts[i];
+      delete[] p->ppszTexts;
+    }
+    p->ppszTexts = pNew;
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// Rows
+
+int CSortListCtrl::AddItemTexts(const LPCTSTR* ppszTexts, int nTexts) {
+  if (m_nColumnCount <= 0 || !m_hWnd) return -1;
+  auto text = [&](int i) -> LPCTSTR { return (i < nTexts && ppszTexts[i]) ? ppszTexts[i] : L""; };
+
+  std::unique_ptr<LPTSTR[]> texts(new LPTSTR[(size_t)m_nColumnCount]());
+  for (int i = 0; i < m_nColumnCount; ++i) texts[(size_t)i] = CopyText(text(i));
+  auto* pRecord = new tagSORT_ITEM_DATA{texts.release(), 0};
+  m_records.insert(pRecord);
+
+  // The record rides on the insert itself, so a sorted-style list that puts the row
+  // somewhere else still pairs row and record.
+  int nItem = CListCtrl::InsertItem(LVIF_TEXT | LVIF_PARAM, GetItemCount(), text(0), 0, 0, 0, (LPARAM)pRecord);
+  if (nItem < 0) {
+    FreeRecord(pRecord);
+    return -1;
+  }
+  for (int i = 1; i < m_nColumnCount; ++i) {
+    int nView = UserColumn2ViewCol(i);
+    if (nView != -1) CListCtrl::SetItem(nItem, nView, LVIF_TEXT, text(i), 0, 0, 0, 0);
+  }
+  return nItem;
+}
+
+BOOL CSortListCtrl::DeleteItem(int nItem) {
+  if (nItem < 0 || nItem >= GetItemCount()) return FALSE;
+  FreeItemMemory(nItem);
+  return CListCtrl::DeleteItem(nItem);
+}
+
+BOOL CSortListCtrl::DeleteAllItems() {
+  for (int i = 0; i < GetItemCount(); ++i) FreeItemMemory(i);
+  return CListCtrl::DeleteAllItems();
+}
+
+BOOL CSortListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR pszText) {
+  if (nSubItem < 0 || nSubItem >= m_nColumnCount) return FALSE;
+  if (!pszText) pszText = L"";
+  int nView = UserColumn2ViewCol(nSubItem);
+  if (nView != -1 && !CListCtrl::SetItemText(nItem, nView, pszText)) return FALSE;
+  tagSORT_ITEM_DATA* p = GetRecord(nItem);
+  if (!p || !p->ppszTexts) return FALSE;
+  LPTSTR pNew = CopyText(pszText);
+  delete[] p->ppszTexts[nSubItem];
+  p->ppszTexts[nSubItem] = pNew;
+  return TRUE;
+}
+
+BOOL CSortListCtrl::SetItemData(int nItem, DWORD dwData) {
+  if (nItem < 0 || nItem >= GetItemCount()) return FALSE;
+  tagSORT_ITEM_DATA* p = GetRecord(nItem);
+  if (!p) return FALSE;
+  p->dwUserData = dwData;
+  return TRUE;
+}
+
+DWORD CSortListCtrl::GetItemData(int nItem) const {
+  if (nItem < 0 || nItem >= GetItemCount()) return 0;
+  tagSORT_ITEM_DATA* p = GetRecord(nItem);
+  return p ? p->dwUserData : 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Sorting
+
+int CALLBACK CSortListCtrl::CompareFunction(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
+  const CSortListCtrl* pList = (const CSortListCtrl*)lParamSort;
+  const int c = pList->m_nSortColumn;
+  auto textOf = [&](LPARAM lp) -> LPCTSTR {
+    auto* p = (tagSORT_ITEM_DATA*)lp;
+    if (!p || c < 0 || c >= pList->m_nColumnCount || !pList->m_records.count(p) || !p->ppszTexts ||
+        !p->ppszTexts[c])
+      return L"";
+    return p->ppszTexts[c];
+  };
+  LPCTSTR s1 = textOf(lParam1);
+  LPCTSTR s2 = textOf(lParam2);
+  const SortKind kind = KindOf(s1);  // from the first operand, before any swap
+  if (!pList->m_bSortAscending) std::swap(s1, s2);
+  switch (kind) {
+    case SortKind::Number: {
+      long long a = _wtoi64(s1), b = _wtoi64(s2);
+      return a < b ? -1 : (a > b ? 1 : 0);
+    }
+    case SortKind::Date:
+      return CompareDates(s1, s2);
+    default:
+      return lstrcmpW(s1, s2);
+  }
+}
+
+void CSortListCtrl::Sort(int nColumn, BOOL bAscending) {
+  if (nColumn == -1) return;
+  int nUser = ViewColumn2UserColumn(nColumn);
+  if (nUser == -1) return;
+  m_nSortColumn = nUser;
+  m_bSortAscending = bAscending;
+  m_headerCtrl.SetSortArrow(nColumn, bAscending);
+  SortItems(&CSortListCtrl::CompareFunction, (DWORD_PTR)this);
+}
+
+BOOL CSortListCtrl::ReSort() {
+  if (m_nSortColumn == -1) return FALSE;
+  int nView = UserColumn2ViewCol(m_nSortColumn);
+  if (nView == -1) return FALSE;
+  Sort(nView, m_bSortAscending);
+  return TRUE;
+}
+
+void CSortListCtrl::InitSortState(int nColumn, BOOL bAscending) {
+  Sort(nColumn, bAscending);
+  m_sortHistory.clear();
+  m_sortHistory.push_back({nColumn, bAscending});
+}
+
+void CSortListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
+  const NMLISTVIEW* pnm = (const NMLISTVIEW*)pNMHDR;
+  const int nView = pnm->iSubItem;
+  const int nUser = ViewColumn2UserColumn(nView);
+  const BOOL bAscending = (nUser == m_nSortColumn) ? !m_bSortAscending : TRUE;
+  if (nView != -1 && nUser != -1) {
+    m_nSortColumn = nUser;
+    m_bSortAscending = bAscending;
+    m_headerCtrl.SetSortArrow(nView, bAscending);
+    SortItems(&CSortListCtrl::CompareFunction, (DWORD_PTR)this);
+  }
+  m_sortHistory.push_back({m_nSortColumn, m_bSortAscending});
+  *pResult = 0;
+}
+
+// ---------------------------------------------------------------------------------------
+// Layout persistence
+
+void CSortListCtrl::SaveColumnInfo() {
+  CString strEntry;
+  strEntry.Format(L"%d", GetDlgCtrlID());
+  CMemFile file(kLayoutGrowBytes);
+  CArchive ar(&file, CArchive::store, kLayoutArchiveBuffer);
+  m_headerCtrl.Serialize(ar);
+  ar.Close();
+  UINT nLength = (UINT)file.GetLength();
+  BYTE* pData = file.Detach();
+  AfxGetApp()->WriteProfileBinary(kProfileSection, strEntry, pData, nLength);
+  free(pData);
+}
+
+void CSortListCtrl::LoadColumnInfo() {
+  CString strEntry;
+  strEntry.Format(L"%d", GetDlgCtrlID());
+  LPBYTE pRaw = nullptr;
+  UINT nLength = 0;
+  if (!AfxGetApp()->GetProfileBinary(kProfileSection, strEntry, &pRaw, &nLength)) return;
+  std::unique_ptr<BYTE[]> data(pRaw);  // released also when the archive throws
+  if (nLength == 0) return;
+  CMemFile file(data.get(), nLength);
+  CArchive ar(&file, CArchive::load, kLayoutArchiveBuffer);
+  m_headerCtrl.Serialize(ar);
+  ar.Close();
+  m_headerCtrl.Invalidate(TRUE);
+}
+
+// ---------------------------------------------------------------------------------------
+
+void CSortListCtrl::SetBkColor(COLORREF clr) {
+  m_headerCtrl.SetBkColor(clr);
+  SendMessage(LVM_SETBKCOLOR, 0, (LPARAM)clr);
+}
