@@ -5,7 +5,8 @@
 //   mmb-plain    DrawItem of a push button with a caption only
 //   mmb-full     DrawItem of a gradient push button with a bitmap (21 x 19) and a caption
 //   mmb-banded   the same with the 255-band gradient instead of GradientFill
-// and prints the time per paint. Run: bench_button.exe [paints]
+// and prints the total, the mean time per paint and the fastest of ten batches (the
+// figure least disturbed by other load). Run: bench_button.exe [paints]
 #include <OrnUtl.h>
 #include <resource.h>
 #include <cstdio>
@@ -24,15 +25,26 @@ double Seconds(LARGE_INTEGER a, LARGE_INTEGER b, LARGE_INTEGER f) {
   return double(b.QuadPart - a.QuadPart) / double(f.QuadPart);
 }
 
-double Time(int n, const std::function<void()>& paint) {
+// Total seconds for n paints, run as ten batches; *best receives the fastest batch's time
+// per paint, the figure least disturbed by other work on a shared machine.
+double Time(int n, const std::function<void()>& paint, double* best) {
   paint();  // warm-up: first loads, font caches
-  LARGE_INTEGER f, a, b;
+  LARGE_INTEGER f;
   ::QueryPerformanceFrequency(&f);
-  ::QueryPerformanceCounter(&a);
-  for (int i = 0; i < n; ++i) paint();
-  ::GdiFlush();
-  ::QueryPerformanceCounter(&b);
-  return Seconds(a, b, f);
+  const int batches = 10, per = n / batches > 0 ? n / batches : 1;
+  double total = 0;
+  *best = 1e30;
+  for (int b = 0; b < batches; ++b) {
+    LARGE_INTEGER t0, t1;
+    ::QueryPerformanceCounter(&t0);
+    for (int i = 0; i < per; ++i) paint();
+    ::GdiFlush();
+    ::QueryPerformanceCounter(&t1);
+    const double t = Seconds(t0, t1, f);
+    total += t;
+    if (t / per < *best) *best = t / per;
+  }
+  return total;
 }
 
 }  // namespace
@@ -65,29 +77,31 @@ int main(int argc, char** argv) {
 
   DRAWITEMSTRUCT dis{ODT_BUTTON, 100, 0, ODA_DRAWENTIRE, 0, btn.m_hWnd, mem, {0, 0, cx, cy}, 0};
 
+  double bPlatform, bPlain, bFull, bBanded;
   const double tPlatform = Time(n, [&] {
     RECT r = {0, 0, cx, cy};
     ::DrawFrameControl(mem, &r, DFC_BUTTON, DFCS_BUTTONPUSH);
     ::SetBkMode(mem, TRANSPARENT);
     ::DrawTextW(mem, L"Export", -1, &r, DT_CENTER | DT_VCENTER | DT_SINGLELINE);
-  });
-  const double tPlain = Time(n, [&] { btn.DrawItem(&dis); });
+  }, &bPlatform);
+  const double tPlain = Time(n, [&] { btn.DrawItem(&dis); }, &bPlain);
   btn.setGradient(true);
   btn.setBitmapId(IDB_CLOSE_NORMAL, RGB(255, 0, 255));
-  const double tFull = Time(n, [&] { btn.DrawItem(&dis); });
+  const double tFull = Time(n, [&] { btn.DrawItem(&dis); }, &bFull);
   LPFNDLLFUNC1 bound = CBenchButton::GradientFunc();
   CBenchButton::GradientFunc() = nullptr;
-  const double tBanded = Time(n, [&] { btn.DrawItem(&dis); });
+  const double tBanded = Time(n, [&] { btn.DrawItem(&dis); }, &bBanded);
   CBenchButton::GradientFunc() = bound;
 
   std::printf("paints per case: %d (%d x %d pixels, 32-bit memory DC)\n", n, cx, cy);
-  auto row = [&](const char* name, double t) {
-    std::printf("%-11s %8.3f s  %8.2f us/paint  %6.2fx platform\n", name, t, t * 1e6 / n, t / tPlatform);
+  std::printf("%-11s %9s %12s %14s %10s\n", "case", "total s", "mean us", "best-batch us", "x platform");
+  auto row = [&](const char* name, double t, double b) {
+    std::printf("%-11s %9.3f %12.2f %14.2f %10.2f\n", name, t, t * 1e6 / n, b * 1e6, b / bPlatform);
   };
-  row("platform", tPlatform);
-  row("mmb-plain", tPlain);
-  row("mmb-full", tFull);
-  row("mmb-banded", tBanded);
+  row("platform", tPlatform, bPlatform);
+  row("mmb-plain", tPlain, bPlain);
+  row("mmb-full", tFull, bFull);
+  row("mmb-banded", tBanded, bBanded);
 
   ::SelectObject(mem, oldFont);
   ::SelectObject(mem, oldBmp);

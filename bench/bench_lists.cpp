@@ -2,12 +2,13 @@
 //   append    100 000 rows of 8 columns: AddItem against LVM_INSERTITEM + 7 LVM_SETITEMTEXT
 //   sort      one header-click sort on a numeric column against LVM_SORTITEMS with a
 //             trivial comparison of integers kept by the caller
-//   memory    private bytes per row of each list
+//   memory    heap bytes per row of each list (the library's include the list view's own)
 //   repaint   a full repaint of a 40-row owner-drawn CKPTListCtrl into a memory DC
-// Redraw is off while rows are added, as a host fills a list. Run: bench_lists.exe [rows]
+// Redraw is off while rows are added, as a host fills a list. Run: bench_lists.exe [rows] [rounds]
 #include <OrnUtl.h>
 #include <cstdio>
 #include <cstdlib>
+#include <algorithm>
 #include <functional>
 #include <random>
 #include <string>
@@ -26,20 +27,20 @@ double Time(const std::function<void()>& work) {
   return double(b.QuadPart - a.QuadPart) / double(f.QuadPart);
 }
 
-// Private bytes of the process (0 when the call is not available).
-SIZE_T PrivateBytes() {
-  struct Counters {
-    DWORD cb;
-    DWORD PageFaultCount;
-    SIZE_T PeakWorkingSetSize, WorkingSetSize, QuotaPeakPagedPoolUsage, QuotaPagedPoolUsage,
-        QuotaPeakNonPagedPoolUsage, QuotaNonPagedPoolUsage, PagefileUsage, PeakPagefileUsage, PrivateUsage;
-  };
-  typedef BOOL(WINAPI * Fn)(HANDLE, void*, DWORD);
-  static Fn fn = (Fn)::GetProcAddress(::GetModuleHandleW(L"kernel32.dll"), "K32GetProcessMemoryInfo");
-  Counters c{};
-  c.cb = sizeof(c);
-  if (!fn || !fn(::GetCurrentProcess(), &c, sizeof(c))) return 0;
-  return c.PrivateUsage ? c.PrivateUsage : c.PagefileUsage;
+// Bytes in use in every heap of the process (blocks and their overhead). Exact, unlike the
+// process's committed memory, which grows in steps.
+double HeapBytesInUse() {
+  HANDLE heaps[64];
+  DWORD n = ::GetProcessHeaps(64, heaps);
+  double total = 0;
+  for (DWORD i = 0; i < n && i < 64; ++i) {
+    if (!::HeapLock(heaps[i])) continue;
+    PROCESS_HEAP_ENTRY e{};
+    while (::HeapWalk(heaps[i], &e))
+      if (e.wFlags & PROCESS_HEAP_ENTRY_BUSY) total += double(e.cbData) + double(e.cbOverhead);
+    ::HeapUnlock(heaps[i]);
+  }
+  return total;
 }
 
 // The study rows both lists get: patient, id, date, modality, images, series, size, site.
@@ -97,63 +98,70 @@ int main(int argc, char** argv) {
   g_keys = &rows.key;
   std::printf("rows: %d, columns: %d\n", n, kColumns);
 
-  // --- plain list view ---
-  SIZE_T mem0 = PrivateBytes();
-  HWND hPlain = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 800, 600, parent.m_hWnd,
-                                  (HMENU)1, nullptr, nullptr);
-  for (int c = 0; c < kColumns; ++c) {
-    LVCOLUMNW col{};
-    col.mask = LVCF_TEXT | LVCF_WIDTH;
-    col.pszText = const_cast<LPWSTR>(L"Column");
-    col.cx = 80;
-    ::SendMessageW(hPlain, LVM_INSERTCOLUMNW, c, (LPARAM)&col);
-  }
-  ::SendMessageW(hPlain, WM_SETREDRAW, FALSE, 0);
-  double tPlainAdd = Time([&] {
-    for (int i = 0; i < n; ++i) {
-      LVITEMW it{};
-      it.mask = LVIF_TEXT | LVIF_PARAM;
-      it.iItem = i;
-      it.pszText = const_cast<LPWSTR>(rows.at(i, 0));
-      it.lParam = i;
-      int row = (int)::SendMessageW(hPlain, LVM_INSERTITEMW, 0, (LPARAM)&it);
-      for (int c = 1; c < kColumns; ++c) {
-        LVITEMW sub{};
-        sub.iSubItem = c;
-        sub.pszText = const_cast<LPWSTR>(rows.at(i, c));
-        ::SendMessageW(hPlain, LVM_SETITEMTEXTW, row, (LPARAM)&sub);
-      }
+  // Each round builds both lists afresh; the machine is shared, so the best round counts.
+  const int rounds = argc > 2 ? std::atoi(argv[2]) : 3;
+  double tPlainAdd = 1e9, tPlainSort = 1e9, tAdd = 1e9, tSort = 1e9, memPlain = 0, memLib = 0;
+  for (int round = 0; round < rounds; ++round) {
+    // --- plain list view ---
+    double mem0 = HeapBytesInUse();
+    HWND hPlain = ::CreateWindowExW(0, WC_LISTVIEWW, L"", WS_CHILD | LVS_REPORT, 0, 0, 800, 600, parent.m_hWnd,
+                                    (HMENU)1, nullptr, nullptr);
+    for (int c = 0; c < kColumns; ++c) {
+      LVCOLUMNW col{};
+      col.mask = LVCF_TEXT | LVCF_WIDTH;
+      col.pszText = const_cast<LPWSTR>(L"Column");
+      col.cx = 80;
+      ::SendMessageW(hPlain, LVM_INSERTCOLUMNW, c, (LPARAM)&col);
     }
-  });
-  SIZE_T mem1 = PrivateBytes();
-  double tPlainSort = Time([&] { ::SendMessageW(hPlain, LVM_SORTITEMS, 0, (LPARAM)&TrivialCompare); });
+    ::SendMessageW(hPlain, WM_SETREDRAW, FALSE, 0);
+    tPlainAdd = std::min(tPlainAdd, Time([&] {
+      for (int i = 0; i < n; ++i) {
+        LVITEMW it{};
+        it.mask = LVIF_TEXT | LVIF_PARAM;
+        it.iItem = i;
+        it.pszText = const_cast<LPWSTR>(rows.at(i, 0));
+        it.lParam = i;
+        int row = (int)::SendMessageW(hPlain, LVM_INSERTITEMW, 0, (LPARAM)&it);
+        for (int c = 1; c < kColumns; ++c) {
+          LVITEMW sub{};
+          sub.iSubItem = c;
+          sub.pszText = const_cast<LPWSTR>(rows.at(i, c));
+          ::SendMessageW(hPlain, LVM_SETITEMTEXTW, row, (LPARAM)&sub);
+        }
+      }
+    }));
+    memPlain = (HeapBytesInUse() - mem0) / n;
+    tPlainSort = std::min(tPlainSort, Time([&] { ::SendMessageW(hPlain, LVM_SORTITEMS, 0, (LPARAM)&TrivialCompare); }));
+    ::DestroyWindow(hPlain);
 
-  // --- sortable list ---
-  CSortListCtrl list;
-  list.Create(WS_CHILD, CRect(0, 0, 800, 600), &parent, 2);
-  list.SetHeadings(CString(L"Patient,80;ID,80;Date,80;Modality,80;Images,80;Series,80;Size,80;Site,80"));
-  list.SetRedraw(FALSE);
-  SIZE_T mem2 = PrivateBytes();
-  double tAdd = Time([&] {
-    for (int i = 0; i < n; ++i)
-      list.AddItem(rows.at(i, 0), rows.at(i, 1), rows.at(i, 2), rows.at(i, 3), rows.at(i, 4), rows.at(i, 5),
-                   rows.at(i, 6), rows.at(i, 7));
-  });
-  SIZE_T mem3 = PrivateBytes();
-  NMLISTVIEW click{};
-  click.hdr.hwndFrom = list.m_hWnd;
-  click.hdr.idFrom = 2;
-  click.hdr.code = LVN_COLUMNCLICK;
-  click.iItem = -1;
-  click.iSubItem = 4;  // the image count: whole numbers
-  double tSort = Time([&] { parent.SendMessage(WM_NOTIFY, 2, (LPARAM)&click); });
+    // --- sortable list ---
+    CSortListCtrl list;
+    list.Create(WS_CHILD, CRect(0, 0, 800, 600), &parent, 2);
+    list.SetHeadings(CString(L"Patient,80;ID,80;Date,80;Modality,80;Images,80;Series,80;Size,80;Site,80"));
+    list.SetRedraw(FALSE);
+    double mem2 = HeapBytesInUse();
+    tAdd = std::min(tAdd, Time([&] {
+      for (int i = 0; i < n; ++i)
+        list.AddItem(rows.at(i, 0), rows.at(i, 1), rows.at(i, 2), rows.at(i, 3), rows.at(i, 4), rows.at(i, 5),
+                     rows.at(i, 6), rows.at(i, 7));
+    }));
+    memLib = (HeapBytesInUse() - mem2) / n;
+    NMLISTVIEW click{};
+    click.hdr.hwndFrom = list.m_hWnd;
+    click.hdr.idFrom = 2;
+    click.hdr.code = LVN_COLUMNCLICK;
+    click.iItem = -1;
+    click.iSubItem = 4;  // the image count: whole numbers
+    tSort = std::min(tSort, Time([&] { parent.SendMessage(WM_NOTIFY, 2, (LPARAM)&click); }));
+    list.DestroyWindow();
+  }
 
+  std::printf("best of %d rounds\n", rounds);
   std::printf("%-34s %10s %10s %8s\n", "", "plain", "library", "ratio");
   std::printf("%-34s %9.3fs %9.3fs %7.2fx\n", "append rows", tPlainAdd, tAdd, tAdd / tPlainAdd);
   std::printf("%-34s %9.3fs %9.3fs %7.2fx\n", "sort (numeric column, one click)", tPlainSort, tSort,
               tSort / tPlainSort);
-  if (mem1 && mem3)
-    std::printf("%-34s %9.0fB %9.0fB\n", "private bytes per row", double(mem1 - mem0) / n, double(mem3 - mem2) / n);
+  std::printf("%-34s %9.0fB %9.0fB\n", "heap bytes per row", memPlain, memLib);
 
   // --- owner-drawn repaint of 40 rows ---
   CKPTListCtrl kpt;
@@ -189,8 +197,6 @@ int main(int argc, char** argv) {
   ::DeleteDC(mem);
 
   kpt.DestroyWindow();
-  list.DestroyWindow();
-  ::DestroyWindow(hPlain);
   parent.DestroyWindow();
   return 0;
 }

@@ -20,7 +20,7 @@ const wchar_t* const kKindNames[kKinds] = {L"Frameless", L"Push",      L"Push, h
                                            L"Check push, hot", L"Check box", L"Radio",     L"Hyperlink"};
 const wchar_t* const kVariantNames[kVariants] = {L"Plain", L"Disabled", L"Bitmap, gradient", L"... disabled"};
 
-const short kLabelW = 52, kColW = 74, kRowH = 17, kTop = 16, kLeft = 6;
+const short kLabelW = 60, kColW = 74, kRowH = 17, kTop = 16, kLeft = 6;
 
 class CPageButtons : public CGalleryPage {
  public:

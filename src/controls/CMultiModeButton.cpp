@@ -313,7 +313,17 @@ void CMultiModeButton::OnMouseMove(UINT nFlags, CPoint point) {
     m_bTracking = ::_TrackMouseEvent(&tme);
     repaint();
   }
+  // Default processing may repaint through the parent; if the parent deletes us there, the
+  // move is not relayed.
+  bool bDestroyed = false;
+  bool* pbOuter = m_pbDestroyed;
+  m_pbDestroyed = &bDestroyed;
   Default();
+  if (bDestroyed) {
+    if (pbOuter) *pbOuter = true;
+    return;
+  }
+  m_pbDestroyed = pbOuter;
   HWND hSelf = m_hWnd;
   HWND hParent = hSelf ? ::GetParent(hSelf) : nullptr;
   if (!hParent) return;

@@ -1,9 +1,8 @@
+// Makes the header instantiate the exported base array.
+#define ORNUTL_INSTANTIATING_FILEINFO_ARRAY
 #include "files/CFileInfoArray.h"
 #include <algorithm>
 #include <typeinfo>
-
-// The base array's members, exported for hosts.
-template class CArray<CFileInfo, CFileInfo&>;  // exported by the declaration in the header
 
 namespace {
 

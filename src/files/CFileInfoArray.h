@@ -23,8 +23,13 @@
 #include "files/CFileInfo.h"
 #include <vector>
 
-// The base array's members are exported from this module.
+// The base array's members are exported from this module: CFileInfoArray.cpp instantiates
+// them here, before the derived class fixes the type, and everyone else imports them.
+#ifdef ORNUTL_INSTANTIATING_FILEINFO_ARRAY
+template class ORNUTL_API CArray<CFileInfo, CFileInfo&>;
+#else
 extern template class ORNUTL_API CArray<CFileInfo, CFileInfo&>;
+#endif
 
 class ORNUTL_API CFileInfoArray : public CArray<CFileInfo, CFileInfo&> {
  public:

@@ -19,7 +19,26 @@ LPTSTR CopyText(LPCTSTR psz) {
 }
 
 // Kind of comparison, decided from the first operand's text.
-enum class SortKind { Number, Date, Text };
+enum class SortKind : unsigned char { Number, Date, Text };
+
+// The record as this control allocates it: the public part, then what a sort works out
+// once per row before the list view starts comparing (the kind of the row's text, its
+// number and its date key), so that each comparison is a couple of loads.
+struct RecordEx : tagSORT_ITEM_DATA {
+  SortKind kind;
+  long long number;
+  long long date;
+};
+
+RecordEx* NewRecord(LPTSTR* ppszTexts) {
+  RecordEx* p = new RecordEx;
+  p->ppszTexts = ppszTexts;
+  p->dwUserData = 0;
+  p->kind = SortKind::Text;
+  p->number = 0;
+  p->date = 0;
+  return p;
+}
 
 SortKind KindOf(LPCTSTR s) {
   const wchar_t* p = s;
@@ -41,15 +60,19 @@ int DateField(LPCTSTR s, size_t nLen, size_t first, size_t count) {
   return _wtoi(buf);
 }
 
-int CompareDates(LPCTSTR a, LPCTSTR b) {
-  const size_t la = wcslen(a), lb = wcslen(b);
-  static const size_t kFields[3][2] = {{6, 4}, {3, 2}, {0, 2}};  // year, month, day
-  for (const auto& f : kFields) {
-    int x = DateField(a, la, f[0], f[1]);
-    int y = DateField(b, lb, f[0], f[1]);
-    if (x != y) return x < y ? -1 : 1;
-  }
-  return 0;
+// Year, month and day of a DD/MM/YYYY text folded into one number that orders as the
+// three fields do one after another (a month or day field reads -9 .. 99).
+long long DateKey(LPCTSTR s) {
+  const size_t n = wcslen(s);
+  const long long year = DateField(s, n, 6, 4), month = DateField(s, n, 3, 2), day = DateField(s, n, 0, 2);
+  return year * 1000000 + (month + 100) * 1000 + (day + 100);
+}
+
+void PrepareForSort(RecordEx* p, int nColumn, int nColumns) {
+  LPCTSTR s = (nColumn >= 0 && nColumn < nColumns && p->ppszTexts && p->ppszTexts[nColumn]) ? p->ppszTexts[nColumn] : L"";
+  p->kind = KindOf(s);
+  p->number = _wtoi64(s);
+  p->date = DateKey(s);
 }
 
 }  // namespace
@@ -59,7 +82,8 @@ BEGIN_MESSAGE_MAP(CSortListCtrl, CListCtrl)
   ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
-CSortListCtrl::CSortListCtrl() : m_nColumnCount(0), m_nSortColumn(-1), m_bSortAscending(TRUE) {}
+CSortListCtrl::CSortListCtrl()
+    : m_nColumnCount(0), m_nSortColumn(-1), m_bSortAscending(TRUE), m_bAllRowsOwned(false), m_bSortPrepared(false) {}
 
 CSortListCtrl::~CSortListCtrl() {
   // Destroy the window while this object still handles its messages, so OnDestroy frees
@@ -162,7 +186,7 @@ void CSortListCtrl::FreeRecord(tagSORT_ITEM_DATA* pRecord) {
     delete[] pRecord->ppszTexts;
   }
   m_records.erase(pRecord);
-  delete pRecord;
+  delete static_cast<RecordEx*>(pRecord);
 }
 
 void CSortListCtrl::FreeAllRecords() {
@@ -183,11 +207,11 @@ BOOL CSortListCtrl::SetTextArray(int nItem, LPTSTR* ppszTexts) {
   if (nItem < 0 || nItem >= GetItemCount()) return FALSE;
   tagSORT_ITEM_DATA* pOld = GetRecord(nItem);
   if (pOld && pOld->ppszTexts == ppszTexts) return TRUE;  // already this row's array
-  auto* pNew = new tagSORT_ITEM_DATA{ppszTexts, 0};
+  tagSORT_ITEM_DATA* pNew = NewRecord(ppszTexts);
   m_records.insert(pNew);
   if (!CListCtrl::SetItem(nItem, 0, LVIF_PARAM, nullptr, 0, 0, 0, (LPARAM)pNew)) {
     m_records.erase(pNew);
-    delete pNew;  // the caller keeps its array
+    delete static_cast<RecordEx*>(pNew);  // the caller keeps its array
     return FALSE;
   }
   // The record the row had before would otherwise be lost.
@@ -217,7 +241,7 @@ int CSortListCtrl::AddItemTexts(const LPCTSTR* ppszTexts, int nTexts) {
 
   std::unique_ptr<LPTSTR[]> texts(new LPTSTR[(size_t)m_nColumnCount]());
   for (int i = 0; i < m_nColumnCount; ++i) texts[(size_t)i] = CopyText(text(i));
-  auto* pRecord = new tagSORT_ITEM_DATA{texts.release(), 0};
+  tagSORT_ITEM_DATA* pRecord = NewRecord(texts.release());
   m_records.insert(pRecord);
 
   // The record rides on the insert itself, so a sorted-style list that puts the row
@@ -277,28 +301,59 @@ DWORD CSortListCtrl::GetItemData(int nItem) const {
 
 int CALLBACK CSortListCtrl::CompareFunction(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
   const CSortListCtrl* pList = (const CSortListCtrl*)lParamSort;
-  const int c = pList->m_nSortColumn;
-  auto textOf = [&](LPARAM lp) -> LPCTSTR {
+  // A row without a record of ours sorts as an empty text.
+  static RecordEx s_empty = [] {
+    RecordEx e{};
+    PrepareForSort(&e, -1, 0);
+    return e;
+  }();
+  auto recordOf = [&](LPARAM lp) -> const RecordEx* {
     auto* p = (tagSORT_ITEM_DATA*)lp;
-    if (!p || c < 0 || c >= pList->m_nColumnCount || !pList->m_records.count(p) || !p->ppszTexts ||
-        !p->ppszTexts[c])
-      return L"";
-    return p->ppszTexts[c];
+    if (!p || (!pList->m_bAllRowsOwned && !pList->m_records.count(p))) return &s_empty;
+    return static_cast<const RecordEx*>(p);
   };
-  LPCTSTR s1 = textOf(lParam1);
-  LPCTSTR s2 = textOf(lParam2);
-  const SortKind kind = KindOf(s1);  // from the first operand, before any swap
-  if (!pList->m_bSortAscending) std::swap(s1, s2);
-  switch (kind) {
-    case SortKind::Number: {
-      long long a = _wtoi64(s1), b = _wtoi64(s2);
-      return a < b ? -1 : (a > b ? 1 : 0);
-    }
-    case SortKind::Date:
-      return CompareDates(s1, s2);
-    default:
-      return lstrcmpW(s1, s2);
+  const RecordEx* r1 = recordOf(lParam1);
+  const RecordEx* r2 = recordOf(lParam2);
+  if (!pList->m_bSortPrepared) {
+    // Called from outside a prepared sort (a host's own LVM_SORTITEMS): work it out now.
+    PrepareForSort(const_cast<RecordEx*>(r1), pList->m_nSortColumn, pList->m_nColumnCount);
+    PrepareForSort(const_cast<RecordEx*>(r2), pList->m_nSortColumn, pList->m_nColumnCount);
   }
+  const SortKind kind = r1->kind;  // from the first operand, before any swap
+  if (!pList->m_bSortAscending) std::swap(r1, r2);
+  switch (kind) {
+    case SortKind::Number:
+      return r1->number < r2->number ? -1 : (r1->number > r2->number ? 1 : 0);
+    case SortKind::Date:
+      return r1->date < r2->date ? -1 : (r1->date > r2->date ? 1 : 0);
+    default: {
+      const int c = pList->m_nSortColumn;
+      auto textOf = [&](const RecordEx* r) -> LPCTSTR {
+        if (r == &s_empty || c < 0 || c >= pList->m_nColumnCount || !r->ppszTexts || !r->ppszTexts[c]) return L"";
+        return r->ppszTexts[c];
+      };
+      return lstrcmpW(textOf(r1), textOf(r2));
+    }
+  }
+}
+
+void CSortListCtrl::SortRows() {
+  // One pass over the rows tells whether every item parameter is one of our records; then
+  // the comparison can skip checking each operand.
+  const int n = GetItemCount();
+  bool bAllOwned = (size_t)n <= m_records.size();
+  for (int i = 0; bAllOwned && i < n; ++i) {
+    LVITEMW lvi{};
+    lvi.mask = LVIF_PARAM;
+    lvi.iItem = i;
+    bAllOwned = GetItem(&lvi) && m_records.count((tagSORT_ITEM_DATA*)lvi.lParam) != 0;
+  }
+  m_bAllRowsOwned = bAllOwned;
+  for (tagSORT_ITEM_DATA* p : m_records) PrepareForSort(static_cast<RecordEx*>(p), m_nSortColumn, m_nColumnCount);
+  m_bSortPrepared = true;
+  SortItems(&CSortListCtrl::CompareFunction, (DWORD_PTR)this);
+  m_bSortPrepared = false;
+  m_bAllRowsOwned = false;
 }
 
 void CSortListCtrl::Sort(int nColumn, BOOL bAscending) {
@@ -308,7 +363,7 @@ void CSortListCtrl::Sort(int nColumn, BOOL bAscending) {
   m_nSortColumn = nUser;
   m_bSortAscending = bAscending;
   m_headerCtrl.SetSortArrow(nColumn, bAscending);
-  SortItems(&CSortListCtrl::CompareFunction, (DWORD_PTR)this);
+  SortRows();
 }
 
 BOOL CSortListCtrl::ReSort() {
@@ -334,7 +389,7 @@ void CSortListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
     m_nSortColumn = nUser;
     m_bSortAscending = bAscending;
     m_headerCtrl.SetSortArrow(nView, bAscending);
-    SortItems(&CSortListCtrl::CompareFunction, (DWORD_PTR)this);
+    SortRows();
   }
   m_sortHistory.push_back({m_nSortColumn, m_bSortAscending});
   *pResult = 0;

@@ -89,6 +89,7 @@ class ORNUTL_API CSortListCtrl : public CListCtrl {
   void FreeRecord(tagSORT_ITEM_DATA* pRecord);
   void FreeAllRecords();
   void SubclassHeader();
+  void SortRows();  // LVM_SORTITEMS with CompareFunction over the current column
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;
   void PreSubclassWindow() override;
@@ -105,6 +106,8 @@ class ORNUTL_API CSortListCtrl : public CListCtrl {
   BOOL m_bSortAscending;                         // current sort direction
   std::vector<tagSORT_HISTORY> m_sortHistory;    // sorts, oldest first
   std::unordered_set<tagSORT_ITEM_DATA*> m_records;  // every record this control owns
+  bool m_bAllRowsOwned;                          // during a sort: every row's parameter is ours
+  bool m_bSortPrepared;                          // during a sort: records carry their sort keys
 
  private:
   static LPCTSTR ToText(LPCTSTR p) { return p; }

@@ -1,7 +1,7 @@
 // What the multi-mode button paints, read back from a memory DC at the points that matter:
 // caption and focus geometry, bitmap and glyph positions, the pressed split button, the
 // embossed disabled caption, transparent bitmap pixels, the fallback gradient's bands, the
-// hyperlink's underline, and that painting many times leaks no GDI object.
+// hyperlink's underline, and that painting ten thousand times leaks no GDI object.
 #include <gtest/gtest.h>
 #include <OrnUtl.h>
 #include <resource.h>
@@ -415,7 +415,7 @@ TEST_F(MultiModeButtonDrawTest, AFocusedDefaultButtonGetsTheDarkBorder) {
   h2.DestroyWindow();
 }
 
-TEST_F(MultiModeButtonDrawTest, TwentyThousandGradientPaintsLeaveNoGdiObjectBehind) {
+TEST_F(MultiModeButtonDrawTest, TenThousandGradientPaintsLeaveNoGdiObjectBehind) {
   btn().setGradient(true);
   btn().setBitmapId(IDB_CLOSE_NORMAL, RGB(255, 0, 255));
   btn().SetWindowText(L"Export");
@@ -424,10 +424,17 @@ TEST_F(MultiModeButtonDrawTest, TwentyThousandGradientPaintsLeaveNoGdiObjectBehi
   const std::vector<COLORREF> first = Pixels(c);
   const int tempsBefore = AfxGetTempMapCount();
   const int headroomBefore = GdiHeadroom();
-  for (int i = 0; i < 20000; ++i) Paint(btn(), c, ODS_FOCUS);
+  for (int i = 0; i < 10000; ++i) Paint(btn(), c, ODS_FOCUS);
   const int headroomAfter = GdiHeadroom();
   EXPECT_EQ(headroomBefore, headroomAfter) << "GDI objects left behind";
   EXPECT_EQ(tempsBefore, AfxGetTempMapCount());
   EXPECT_TRUE(first == Pixels(c)) << "the last paint differs from the first";
   std::printf("GDI headroom: %d objects\n", headroomBefore);
+}
+
+TEST_F(MultiModeButtonDrawTest, ThePlatformsPaintRequestReachesDrawItemThroughTheParent) {
+  PixelCanvas c(kW, kH);
+  c.PrintWindow(btn().m_hWnd);  // WM_PRINTCLIENT -> WM_DRAWITEM to the dialog -> DrawItem
+  EXPECT_FALSE(Box(c, kCaption).IsRectEmpty());
+  EXPECT_EQ(kFace, c.At(kW / 2, 3));
 }

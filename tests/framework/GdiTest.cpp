@@ -247,11 +247,7 @@ TEST(DcOwnership, PaintDcValidatesAndLeavesNoMapEntry) {
 
 TEST(GdiLeaks, WrappersAndSelectionsLeaveNothingBehind) {
   ASSERT_TRUE(CanCountGdiObjects());
-  CDC probe;
-  probe.CreateCompatibleDC(nullptr);  // warms up the lazily made stock objects
-  AfxUnlockTempMaps();
-  GdiLeakCheck check;
-  for (int i = 0; i < 5000; ++i) {
+  auto paintOnce = [](int i) {
     CDC dc;
     dc.CreateCompatibleDC(nullptr);
     CBitmap bmp;
@@ -269,7 +265,13 @@ TEST(GdiLeaks, WrappersAndSelectionsLeaveNothingBehind) {
     dc.SelectObject(oldBrush);
     dc.SelectObject(oldPen);
     dc.SelectObject(oldBmp);
-  }
+  };
+  // One pass first: the system makes some objects lazily on first use (stock objects,
+  // the font cache) and keeps them.
+  paintOnce(0);
+  AfxUnlockTempMaps();
+  GdiLeakCheck check;
+  for (int i = 0; i < 5000; ++i) paintOnce(i);
   AfxUnlockTempMaps();
   EXPECT_EQ(0, check.Delta());
   EXPECT_EQ(0, AfxGetTempMapCount());

@@ -254,7 +254,6 @@ TEST(MemDC, FollowsTheTargetsMappingMode) {
 TEST(DrawingHelpers, NoGdiObjectOutlivesItsScope) {
   ASSERT_TRUE(CanCountGdiObjects());
   PixelCanvas canvas(64, 48);
-  CDC* target = CDC::FromHandle(canvas.dc());
   CFont font;
   font.CreatePointFont(90, L"Tahoma");
   auto paint = [&](int i) {

@@ -100,47 +100,38 @@ template <class TYPE, class ARG_TYPE = const TYPE&>
 class CArray : public CObject {
  public:
   // Construction
-  CArray() : m_pData(nullptr), m_nSize(0), m_nMaxSize(0), m_nGrowBy(0) {}
-  ~CArray() override {
-    if (m_pData) {
-      fw_detail::Destroy(m_pData, m_nSize);
-      delete[] reinterpret_cast<BYTE*>(m_pData);
-    }
-  }
+  CArray();
+  ~CArray() override;
   CArray(const CArray&) = delete;
   CArray& operator=(const CArray&) = delete;
 
   // Attributes
-  INT_PTR GetSize() const { return m_nSize; }
-  INT_PTR GetCount() const { return m_nSize; }
-  BOOL IsEmpty() const { return m_nSize == 0; }
-  INT_PTR GetUpperBound() const { return m_nSize - 1; }
+  INT_PTR GetSize() const;
+  INT_PTR GetCount() const;
+  BOOL IsEmpty() const;
+  INT_PTR GetUpperBound() const;
   // Sets the number of elements. nGrowBy >= 0 also sets the growth step; with a step of 0
   // the array grows by max(4, min(1024, size / 8)) elements.
   void SetSize(INT_PTR nNewSize, INT_PTR nGrowBy = -1);
 
   // Operations
   void FreeExtra();  // releases the slots beyond the size
-  void RemoveAll() { SetSize(0, -1); }
+  void RemoveAll();
 
   // Element access; indexes outside 0..size-1 throw CInvalidArgException.
-  const TYPE& GetAt(INT_PTR nIndex) const { CheckIndex(nIndex); return m_pData[nIndex]; }
-  TYPE& GetAt(INT_PTR nIndex) { CheckIndex(nIndex); return m_pData[nIndex]; }
-  void SetAt(INT_PTR nIndex, ARG_TYPE newElement) { CheckIndex(nIndex); m_pData[nIndex] = newElement; }
-  const TYPE& ElementAt(INT_PTR nIndex) const { CheckIndex(nIndex); return m_pData[nIndex]; }
-  TYPE& ElementAt(INT_PTR nIndex) { CheckIndex(nIndex); return m_pData[nIndex]; }
-  const TYPE* GetData() const { return m_pData; }
-  TYPE* GetData() { return m_pData; }
-  const TYPE& operator[](INT_PTR nIndex) const { return GetAt(nIndex); }
-  TYPE& operator[](INT_PTR nIndex) { return ElementAt(nIndex); }
+  const TYPE& GetAt(INT_PTR nIndex) const;
+  TYPE& GetAt(INT_PTR nIndex);
+  void SetAt(INT_PTR nIndex, ARG_TYPE newElement);
+  const TYPE& ElementAt(INT_PTR nIndex) const;
+  TYPE& ElementAt(INT_PTR nIndex);
+  const TYPE* GetData() const;
+  TYPE* GetData();
+  const TYPE& operator[](INT_PTR nIndex) const;
+  TYPE& operator[](INT_PTR nIndex);
 
   // Growing. SetAtGrow enlarges the array to hold nIndex (negative throws).
   void SetAtGrow(INT_PTR nIndex, ARG_TYPE newElement);
-  INT_PTR Add(ARG_TYPE newElement) {
-    INT_PTR nIndex = m_nSize;
-    SetAtGrow(nIndex, newElement);
-    return nIndex;
-  }
+  INT_PTR Add(ARG_TYPE newElement);
   INT_PTR Append(const CArray& src);  // index of the first appended element
   void Copy(const CArray& src);
 
@@ -178,6 +169,60 @@ class CArray : public CObject {
   INT_PTR m_nMaxSize;  // number of slots allocated
   INT_PTR m_nGrowBy;   // growth step, 0 for the computed step
 };
+
+// The members are defined outside the class, so that an exported instantiation exports
+// every one of them (inline members would stay behind in the module).
+
+template <class TYPE, class ARG_TYPE>
+CArray<TYPE, ARG_TYPE>::CArray() : m_pData(nullptr), m_nSize(0), m_nMaxSize(0), m_nGrowBy(0) {}
+
+template <class TYPE, class ARG_TYPE>
+CArray<TYPE, ARG_TYPE>::~CArray() {
+  if (m_pData) {
+    fw_detail::Destroy(m_pData, m_nSize);
+    delete[] reinterpret_cast<BYTE*>(m_pData);
+  }
+}
+
+template <class TYPE, class ARG_TYPE>
+INT_PTR CArray<TYPE, ARG_TYPE>::GetSize() const { return m_nSize; }
+template <class TYPE, class ARG_TYPE>
+INT_PTR CArray<TYPE, ARG_TYPE>::GetCount() const { return m_nSize; }
+template <class TYPE, class ARG_TYPE>
+BOOL CArray<TYPE, ARG_TYPE>::IsEmpty() const { return m_nSize == 0; }
+template <class TYPE, class ARG_TYPE>
+INT_PTR CArray<TYPE, ARG_TYPE>::GetUpperBound() const { return m_nSize - 1; }
+template <class TYPE, class ARG_TYPE>
+void CArray<TYPE, ARG_TYPE>::RemoveAll() { SetSize(0, -1); }
+
+template <class TYPE, class ARG_TYPE>
+const TYPE& CArray<TYPE, ARG_TYPE>::GetAt(INT_PTR nIndex) const { CheckIndex(nIndex); return m_pData[nIndex]; }
+template <class TYPE, class ARG_TYPE>
+TYPE& CArray<TYPE, ARG_TYPE>::GetAt(INT_PTR nIndex) { CheckIndex(nIndex); return m_pData[nIndex]; }
+template <class TYPE, class ARG_TYPE>
+void CArray<TYPE, ARG_TYPE>::SetAt(INT_PTR nIndex, ARG_TYPE newElement) {
+  CheckIndex(nIndex);
+  m_pData[nIndex] = newElement;
+}
+template <class TYPE, class ARG_TYPE>
+const TYPE& CArray<TYPE, ARG_TYPE>::ElementAt(INT_PTR nIndex) const { CheckIndex(nIndex); return m_pData[nIndex]; }
+template <class TYPE, class ARG_TYPE>
+TYPE& CArray<TYPE, ARG_TYPE>::ElementAt(INT_PTR nIndex) { CheckIndex(nIndex); return m_pData[nIndex]; }
+template <class TYPE, class ARG_TYPE>
+const TYPE* CArray<TYPE, ARG_TYPE>::GetData() const { return m_pData; }
+template <class TYPE, class ARG_TYPE>
+TYPE* CArray<TYPE, ARG_TYPE>::GetData() { return m_pData; }
+template <class TYPE, class ARG_TYPE>
+const TYPE& CArray<TYPE, ARG_TYPE>::operator[](INT_PTR nIndex) const { return GetAt(nIndex); }
+template <class TYPE, class ARG_TYPE>
+TYPE& CArray<TYPE, ARG_TYPE>::operator[](INT_PTR nIndex) { return ElementAt(nIndex); }
+
+template <class TYPE, class ARG_TYPE>
+INT_PTR CArray<TYPE, ARG_TYPE>::Add(ARG_TYPE newElement) {
+  INT_PTR nIndex = m_nSize;
+  SetAtGrow(nIndex, newElement);
+  return nIndex;
+}
 
 template <class TYPE, class ARG_TYPE>
 void CArray<TYPE, ARG_TYPE>::SetSize(INT_PTR nNewSize, INT_PTR nGrowBy) {
