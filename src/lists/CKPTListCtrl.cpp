@@ -253,7 +253,9 @@ void CKPTListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
   pDC->SetTextColor(clrText);
   pDC->SetBkColor(clrBk);
 
-  pDC->IntersectClipRect(&rcLabel);
+  // The images are clipped to the row, not to the label: the icon lies left of the label,
+  // and a label clip would hide every overlay image.
+  pDC->IntersectClipRect(&rcBounds);
   HIMAGELIST himlState = (HIMAGELIST)SendMessage(LVM_GETIMAGELIST, LVSIL_STATE);
   if ((state & LVIS_STATEIMAGEMASK) && himlState) {
     int nImage = (int)((state & LVIS_STATEIMAGEMASK) >> 12) - 1;
@@ -265,6 +267,7 @@ void CKPTListCtrl::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
     ::ImageList_Draw(himlSmall, lvi.iImage, lpDIS->hDC, rcIcon.left, rcIcon.top, nStyle);
   }
 
+  pDC->IntersectClipRect(&rcLabel);
   const int w = pDC->GetTextExtent(L" ", 1).cx;
   CString strText = GetItemText(nItem, ViewColumn2UserColumn(0));
   CRect rcText(rcLabel);

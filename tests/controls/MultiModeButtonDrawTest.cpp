@@ -5,6 +5,9 @@
 #include <gtest/gtest.h>
 #include <OrnUtl.h>
 #include <resource.h>
+#include <algorithm>
+#include <climits>
+#include <cstdio>
 #include <vector>
 #include "TestSupport.h"
 
@@ -437,4 +440,44 @@ TEST_F(MultiModeButtonDrawTest, ThePlatformsPaintRequestReachesDrawItemThroughTh
   c.PrintWindow(btn().m_hWnd);  // WM_PRINTCLIENT -> WM_DRAWITEM to the dialog -> DrawItem
   EXPECT_FALSE(Box(c, kCaption).IsRectEmpty());
   EXPECT_EQ(kFace, c.At(kW / 2, 3));
+}
+
+TEST_F(MultiModeButtonDrawTest, AHotButtonIsFlatUntilTheMouseIsOverIt) {
+  btn().setType(CMultiModeButton::typePushHot);
+  btn().setTextStyle(CMultiModeButton::textNone);
+  const COLORREF bg = RGB(9, 9, 9);
+  const COLORREF hi = Sys(COLOR_BTNHIGHLIGHT), sh = Sys(COLOR_BTNSHADOW), face = Sys(COLOR_BTNFACE);
+  ASSERT_NE(hi, sh);
+  struct Row {
+    const char* name;
+    BOOL tracking;
+    UINT state;
+    COLORREF topLeft, bottomRight, middle;
+  } rows[] = {{"away", FALSE, 0, bg, bg, bg},
+              {"over", TRUE, 0, hi, sh, face},
+              {"over, pressed", TRUE, ODS_SELECTED, sh, hi, face}};
+  for (const Row& r : rows) {
+    btn().m_bTracking = r.tracking;
+    PixelCanvas c(kW, kH, bg);
+    Paint(btn(), c, r.state);
+    EXPECT_EQ(r.topLeft, c.At(0, kH / 2)) << r.name;
+    EXPECT_EQ(r.bottomRight, c.At(kW - 1, kH / 2)) << r.name;
+    EXPECT_EQ(r.middle, c.At(kW / 2, kH / 2)) << r.name;
+  }
+  btn().m_bTracking = FALSE;
+}
+
+TEST_F(MultiModeButtonDrawTest, TheGradientFaceTurnsGreyWhileTheMouseIsOverIt) {
+  btn().setGradient(true);
+  btn().setTextStyle(CMultiModeButton::textNone);
+  PixelCanvas away(kW, kH), over(kW, kH);
+  Paint(btn(), away, 0);
+  btn().m_bTracking = TRUE;
+  Paint(btn(), over, 0);
+  btn().m_bTracking = FALSE;
+  // Bottom colours: 200, 200, 216 (bluish) away, 220, 220, 220 (grey) over it.
+  COLORREF a = away.At(kW / 2, kH - 4), o = over.At(kW / 2, kH - 4);
+  EXPECT_GT(GetBValue(a), GetRValue(a));
+  EXPECT_EQ(GetBValue(o), GetRValue(o));
+  EXPECT_GT(GetRValue(o), GetRValue(a));
 }

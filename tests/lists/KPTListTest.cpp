@@ -340,3 +340,71 @@ TEST_F(KPTListTest, DraggingSelectedRowsOffersTheirTextsWithoutColumnZero) {
   BeginDrag(host);
   EXPECT_EQ(L"b0c0d0b2c2d2", DraggedText(list()));
 }
+
+// --- State and overlay images ----------------------------------------------------------------
+
+namespace {
+// An image list of 16 x 16 images in the given solid colours.
+HIMAGELIST SolidImages(std::initializer_list<COLORREF> colours) {
+  const int n = (int)colours.size();
+  HIMAGELIST himl = ::ImageList_Create(16, 16, ILC_COLOR32 | ILC_MASK, n, 0);
+  HDC screen = ::GetDC(nullptr);
+  HDC dc = ::CreateCompatibleDC(screen);
+  HBITMAP bmp = ::CreateCompatibleBitmap(screen, 16 * n, 16);
+  HGDIOBJ old = ::SelectObject(dc, bmp);
+  int i = 0;
+  for (COLORREF c : colours) {
+    RECT rc{16 * i, 0, 16 * i + 16, 16};
+    HBRUSH br = ::CreateSolidBrush(c);
+    ::FillRect(dc, &rc, br);
+    ::DeleteObject(br);
+    ++i;
+  }
+  ::SelectObject(dc, old);
+  ::ImageList_AddMasked(himl, bmp, RGB(255, 0, 255));
+  ::DeleteObject(bmp);
+  ::DeleteDC(dc);
+  ::ReleaseDC(nullptr, screen);
+  return himl;
+}
+}  // namespace
+
+TEST_F(KPTListTest, StateAndOverlayImagesAreDrawn) {
+  const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 255, 0), yellow = RGB(255, 255, 0);
+  HIMAGELIST himlState = SolidImages({red, blue});
+  HIMAGELIST himlSmall = SolidImages({green, yellow});
+  ::ImageList_SetOverlayImage(himlSmall, 1, 1);  // image 1 is overlay 1
+  list().SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, (LPARAM)himlState);
+  list().SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, (LPARAM)himlSmall);
+  ASSERT_TRUE(list().SetHeadings(CString(L"A,200")));
+  list().AddItem(L"");
+  list().AddItem(L"");
+  // Row 0: state image 2 (blue) and image 0 (green) with overlay 1 (yellow on top).
+  LVITEMW lvi{};
+  lvi.mask = LVIF_STATE | LVIF_IMAGE;
+  lvi.iItem = 0;
+  lvi.iImage = 0;
+  lvi.state = INDEXTOSTATEIMAGEMASK(2) | INDEXTOOVERLAYMASK(1);
+  lvi.stateMask = LVIS_STATEIMAGEMASK | LVIS_OVERLAYMASK;
+  ASSERT_TRUE(list().SetItem(&lvi));
+  // Row 1: an image but no overlay bits: no image is drawn.
+  lvi.iItem = 1;
+  lvi.state = 0;
+  ASSERT_TRUE(list().SetItem(&lvi));
+
+  CRect rcClient;
+  list().GetClientRect(&rcClient);
+  PixelCanvas c(rcClient.Width(), rcClient.Height());
+  c.PrintWindow(list().m_hWnd);
+  CRect rcLabel0, rcIcon0, rcIcon1;
+  ASSERT_TRUE(list().GetItemRect(0, &rcLabel0, LVIR_LABEL));
+  ASSERT_TRUE(list().GetItemRect(0, &rcIcon0, LVIR_ICON));
+  ASSERT_TRUE(list().GetItemRect(1, &rcIcon1, LVIR_ICON));
+  EXPECT_EQ(blue, c.At(rcLabel0.left + 2, rcLabel0.top + 2));
+  EXPECT_GT(c.Count(yellow, rcIcon0), 0);  // the overlay over the row's image
+  EXPECT_EQ(ornlist::kRowOddBk, c.At(rcIcon1.left + 4, rcIcon1.top + 4));
+  list().SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, 0);
+  list().SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, 0);
+  ::ImageList_Destroy(himlState);
+  ::ImageList_Destroy(himlSmall);
+}

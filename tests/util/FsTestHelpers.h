@@ -39,6 +39,17 @@ inline std::string UnixPath(const std::wstring& path) {
   return r;
 }
 
+// Polls cond for up to 10 s: a Unix program started by Wine is not waited for by its
+// handle, so its effect is watched for instead.
+template <class F>
+bool WaitFor(F cond) {
+  for (int i = 0; i < 1000; ++i) {
+    if (cond()) return true;
+    ::Sleep(10);
+  }
+  return cond();
+}
+
 // Runs a Unix program (Wine starts ELF binaries through CreateProcess); TRUE when it ran.
 inline bool RunUnix(const std::wstring& program, const std::string& args) {
   std::wstring cmd = program + L" " + std::wstring(args.begin(), args.end());
@@ -72,7 +83,7 @@ inline bool MakeDirLink(const std::wstring& link, const std::wstring& target) {
   std::string unixTarget = UnixPath(target), unixLink = UnixPath(link);
   if (unixTarget.empty() || unixLink.empty()) return false;
   RunUnix(L"/bin/ln", "-s \"" + unixTarget + "\" \"" + unixLink + "\"");
-  return IsDirectoryLink(link);
+  return WaitFor([&] { return IsDirectoryLink(link); });
 }
 
 // Removes a link made by MakeDirLink (Wine cannot remove a Unix link through the system).
@@ -80,7 +91,8 @@ inline void RemoveDirLink(const std::wstring& link) {
   if (!IsDirectoryLink(link)) return;
   if (::RemoveDirectoryW(link.c_str())) return;
   std::string unixLink = UnixPath(link);
-  if (!unixLink.empty()) RunUnix(L"/bin/rm", "-f \"" + unixLink + "\"");
+  if (!unixLink.empty() && RunUnix(L"/bin/rm", "-f \"" + unixLink + "\""))
+    WaitFor([&] { return !IsDirectoryLink(link); });
 }
 
 // A child process with pipes on its standard input and output; killed at destruction if

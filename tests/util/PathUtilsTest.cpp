@@ -98,6 +98,12 @@ TEST(PathUtilsTest, IsDirectoryExistForAnyExistingPath) {
   if (longMade) {
     EXPECT_EQ(1, IsDirectoryExist(CString(longPath.c_str())));
   }
+  // The shell's removal of the temporary folder stops at MAX_PATH: take the chain down here.
+  while (longPath.size() > dir.path().size()) {
+    longPath.pop_back();
+    ::RemoveDirectoryW(longPath.c_str());
+    longPath.erase(longPath.rfind(L'\\') + 1);
+  }
 }
 
 TEST(PathUtilsTest, CreateRecurDirectory) {
