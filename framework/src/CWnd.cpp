@@ -489,14 +489,29 @@ HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
 }
 
 void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDIS) {
-  if (lpDIS && ReflectLastMsg(lpDIS->hwndItem)) return;
+  if (lpDIS && lpDIS->CtlType == ODT_MENU) {
+    // An owner-drawn menu item: the menu object that owns the handle draws it.
+    if (CMenu* pMenu = CMenu::FromHandlePermanent((HMENU)lpDIS->hwndItem)) {
+      pMenu->DrawItem(lpDIS);
+      return;
+    }
+  } else if (lpDIS && ReflectLastMsg(lpDIS->hwndItem)) {
+    return;
+  }
   Default();
 }
 
-void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT) {
-  // The item carries no window handle: the control is found by its id. Menus (id 0) are
-  // left to the default procedure.
-  if (nIDCtl != 0) {
+void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMIS) {
+  // The item carries no window handle: a menu item is found through the menu being
+  // tracked (or the window's menu bar), a control by its id.
+  if (lpMIS && lpMIS->CtlType == ODT_MENU) {
+    HMENU hRoot = CMenu::GetTrackingMenu();
+    if (!hRoot) hRoot = ::GetMenu(m_hWnd);
+    if (CMenu* pMenu = hRoot ? CMenu::FindPopupMenuFromID(hRoot, lpMIS->itemID) : nullptr) {
+      pMenu->MeasureItem(lpMIS);
+      return;
+    }
+  } else if (nIDCtl != 0) {
     HWND hCtl = ::GetDlgItem(m_hWnd, nIDCtl);
     if (hCtl && ReflectLastMsg(hCtl)) return;
   }

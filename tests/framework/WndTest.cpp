@@ -339,3 +339,53 @@ TEST(Dialog, MissingTemplateFailsCleanly) {
   EXPECT_FALSE(dlg.Create(59999));
   EXPECT_EQ(-1, dlg.DoModal());
 }
+
+// ---------------------------------------------------------------------------------------
+// Owner-drawn menus: the window hands the item to the menu object that holds it.
+
+namespace {
+class CCountingMenu : public CMenu {
+ public:
+  int drawn = 0, measured = 0;
+  UINT lastItem = 0;
+  void DrawItem(LPDRAWITEMSTRUCT lpDIS) override { ++drawn; lastItem = lpDIS->itemID; }
+  void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) override {
+    ++measured;
+    lpMIS->itemWidth = 77;
+    lpMIS->itemHeight = 19;
+  }
+};
+}  // namespace
+
+TEST(OwnerDrawMenu, WindowRoutesMenuItemsToTheMenuObject) {
+  CDerivedWnd w;
+  ASSERT_TRUE(w.CreateEx(0, nullptr, L"t", WS_OVERLAPPEDWINDOW, 0, 0, 200, 100, nullptr, nullptr));
+  CMenu bar;
+  ASSERT_TRUE(bar.CreateMenu());
+  CCountingMenu popup;
+  ASSERT_TRUE(popup.CreatePopupMenu());
+  popup.AppendMenu(MF_OWNERDRAW, 4711, (LPCWSTR)nullptr);
+  bar.AppendMenu(MF_POPUP, (UINT_PTR)popup.GetSafeHmenu(), L"File");
+  ASSERT_TRUE(w.SetMenu(&bar));
+
+  MEASUREITEMSTRUCT mis{ODT_MENU, 0, 4711, 0, 0, 0};
+  w.SendMessage(WM_MEASUREITEM, 0, (LPARAM)&mis);
+  EXPECT_EQ(1, popup.measured);
+  EXPECT_EQ(77u, mis.itemWidth);
+
+  DRAWITEMSTRUCT dis{};
+  dis.CtlType = ODT_MENU;
+  dis.itemID = 4711;
+  dis.hwndItem = (HWND)popup.GetSafeHmenu();
+  w.SendMessage(WM_DRAWITEM, 0, (LPARAM)&dis);
+  EXPECT_EQ(1, popup.drawn);
+  EXPECT_EQ(4711u, popup.lastItem);
+
+  // An item of a menu without an object of its own goes to the default procedure.
+  MEASUREITEMSTRUCT other{ODT_MENU, 0, 999, 0, 0, 0};
+  w.SendMessage(WM_MEASUREITEM, 0, (LPARAM)&other);
+  EXPECT_EQ(1, popup.measured);
+  w.SetMenu(nullptr);
+  popup.Detach();  // the bar owns and destroys its popup
+  w.DestroyWindow();
+}
