@@ -18,3 +18,12 @@ wine_start() {
 wine_stop() {
   wineserver -k >/dev/null 2>&1 || true
 }
+
+# Configures and builds the tree for $ORN_ARCH (i686 by default) in $ORN_BUILD/<arch>;
+# extra arguments go to the build (a --target, for example). Sets ORN_BDIR.
+orn_build() {
+  local arch=${ORN_ARCH:-i686}
+  ORN_BDIR="$ORN_BUILD/$arch"
+  cmake -S "$ORN_ROOT" -B "$ORN_BDIR" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ORN_ROOT/cmake/toolchain-$arch.cmake" >/dev/null
+  cmake --build "$ORN_BDIR" -j"$(nproc)" "$@"
+}
