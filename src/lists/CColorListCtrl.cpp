@@ -21,8 +21,11 @@ void CColorListCtrl::SubclassHeader() {
 LRESULT CColorListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (ornlist::TranslateThumbScroll(this, message, wParam)) return 1;
   LRESULT r = CListCtrl::WindowProc(message, wParam, lParam);
-  // A list made with Create gets its header while handling WM_CREATE.
-  if (message == WM_CREATE && r != -1) SubclassHeader();
+  // The list view makes its header late: while handling WM_CREATE for a visible list, at
+  // the first column for an invisible one, or when the style turns to the report view.
+  if ((message == WM_CREATE && r != -1) || message == LVM_INSERTCOLUMNW || message == LVM_INSERTCOLUMNA ||
+      message == WM_STYLECHANGED)
+    SubclassHeader();
   return r;
 }
 

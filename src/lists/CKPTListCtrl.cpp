@@ -38,9 +38,11 @@ BOOL CKPTListCtrl::PreCreateWindow(CREATESTRUCT& cs) {
 }
 
 void CKPTListCtrl::PreSubclassWindow() {
-  DWORD dwStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
-  dwStyle = (dwStyle & ~(DWORD)LVS_SMALLICON) | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED;
-  ::SetWindowLongW(m_hWnd, GWL_STYLE, (LONG)dwStyle);
+  const DWORD dwStyle = (DWORD)::GetWindowLongW(m_hWnd, GWL_STYLE);
+  const DWORD dwNew = (dwStyle & ~(DWORD)LVS_SMALLICON) | LVS_REPORT | LVS_SHOWSELALWAYS | LVS_OWNERDRAWFIXED;
+  // A list being created already has the style from PreCreateWindow; setting it again
+  // before the list view has initialised itself would make it lose its header.
+  if (dwNew != dwStyle) ::SetWindowLongW(m_hWnd, GWL_STYLE, (LONG)dwNew);
   CSortListCtrl::PreSubclassWindow();
 }
 

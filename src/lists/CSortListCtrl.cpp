@@ -105,6 +105,16 @@ void CSortListCtrl::PreSubclassWindow() {
   SubclassHeader();
 }
 
+int CSortListCtrl::ListViewCall(UINT message, WPARAM wParam, LPARAM lParam) const {
+  if (!m_hWnd) return 0;
+  // The list view's own procedure, past this object's message map (DefWindowProc calls
+  // the procedure the window had before we subclassed it). A window merely attached, not
+  // subclassed, gets the message the ordinary way.
+  CSortListCtrl* self = const_cast<CSortListCtrl*>(this);
+  if (!*self->GetSuperWndProcAddr()) return (int)::SendMessageW(m_hWnd, message, wParam, lParam);
+  return (int)self->DefWindowProc(message, wParam, lParam);
+}
+
 void CSortListCtrl::SubclassHeader() {
   if (m_headerCtrl.m_hWnd) return;
   HWND hHeader = (HWND)SendMessage(LVM_GETHEADER);
@@ -114,9 +124,11 @@ void CSortListCtrl::SubclassHeader() {
 LRESULT CSortListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (ornlist::TranslateThumbScroll(this, message, wParam)) return 1;
   LRESULT r = CListCtrl::WindowProc(message, wParam, lParam);
-  // A list made with Create has no header yet when PreSubclassWindow runs: the list view
-  // makes it while handling WM_CREATE.
-  if (message == WM_CREATE && r != -1) SubclassHeader();
+  // The list view makes its header late: while handling WM_CREATE for a visible list, at
+  // the first column for an invisible one, or when the style turns to the report view.
+  if ((message == WM_CREATE && r != -1) || message == LVM_INSERTCOLUMNW || message == LVM_INSERTCOLUMNA ||
+      message == WM_STYLECHANGED)
+    SubclassHeader();
   return r;
 }
 
@@ -169,7 +181,7 @@ tagSORT_ITEM_DATA* CSortListCtrl::GetRecord(int nItem) const {
   LVITEMW lvi{};
   lvi.mask = LVIF_PARAM;
   lvi.iItem = nItem;
-  if (!GetItem(&lvi) || !lvi.lParam) return nullptr;
+  if (!ListViewCall(LVM_GETITEMW, 0, (LPARAM)&lvi) || !lvi.lParam) return nullptr;
   auto* p = (tagSORT_ITEM_DATA*)lvi.lParam;
   return m_records.count(p) ? p : nullptr;
 }
@@ -204,9 +216,12 @@ void CSortListCtrl::FreeItemMemory(int nItem) {
 }
 
 BOOL CSortListCtrl::SetTextArray(int nItem, LPTSTR* ppszTexts) {
-  if (nItem < 0 || nItem >= GetItemCount()) return FALSE;
+  if (!ppszTexts || nItem < 0 || nItem >= GetItemCount()) return FALSE;
   tagSORT_ITEM_DATA* pOld = GetRecord(nItem);
   if (pOld && pOld->ppszTexts == ppszTexts) return TRUE;  // already this row's array
+  // Every entry is a string from here on, so no reader has to expect a null one.
+  for (int i = 0; i < m_nColumnCount; ++i)
+    if (!ppszTexts[i]) ppszTexts[i] = CopyText(L"");
   tagSORT_ITEM_DATA* pNew = NewRecord(ppszTexts);
   m_records.insert(pNew);
   if (!CListCtrl::SetItem(nItem, 0, LVIF_PARAM, nullptr, 0, 0, 0, (LPARAM)pNew)) {
@@ -246,14 +261,27 @@ int CSortListCtrl::AddItemTexts(const LPCTSTR* ppszTexts, int nTexts) {
 
   // The record rides on the insert itself, so a sorted-style list that puts the row
   // somewhere else still pairs row and record.
-  int nItem = CListCtrl::InsertItem(LVIF_TEXT | LVIF_PARAM, GetItemCount(), text(0), 0, 0, 0, (LPARAM)pRecord);
+  // The row's messages go straight to the list view: our own procedure has nothing to do
+  // with them, and a host filling a list sends hundreds of thousands.
+  LVITEMW lvi{};
+  lvi.mask = LVIF_TEXT | LVIF_PARAM;
+  lvi.iItem = ListViewCall(LVM_GETITEMCOUNT, 0, 0);
+  lvi.pszText = const_cast<LPWSTR>(text(0));
+  lvi.lParam = (LPARAM)pRecord;
+  int nItem = ListViewCall(LVM_INSERTITEMW, 0, (LPARAM)&lvi);
   if (nItem < 0) {
     FreeRecord(pRecord);
     return -1;
   }
   for (int i = 1; i < m_nColumnCount; ++i) {
     int nView = UserColumn2ViewCol(i);
-    if (nView != -1) CListCtrl::SetItem(nItem, nView, LVIF_TEXT, text(i), 0, 0, 0, 0);
+    if (nView == -1) continue;
+    LVITEMW sub{};
+    sub.mask = LVIF_TEXT;
+    sub.iItem = nItem;
+    sub.iSubItem = nView;
+    sub.pszText = const_cast<LPWSTR>(text(i));
+    ListViewCall(LVM_SETITEMW, 0, (LPARAM)&sub);
   }
   return nItem;
 }
@@ -340,13 +368,13 @@ int CALLBACK CSortListCtrl::CompareFunction(LPARAM lParam1, LPARAM lParam2, LPAR
 void CSortListCtrl::SortRows() {
   // One pass over the rows tells whether every item parameter is one of our records; then
   // the comparison can skip checking each operand.
-  const int n = GetItemCount();
+  const int n = ListViewCall(LVM_GETITEMCOUNT, 0, 0);
   bool bAllOwned = (size_t)n <= m_records.size();
   for (int i = 0; bAllOwned && i < n; ++i) {
     LVITEMW lvi{};
     lvi.mask = LVIF_PARAM;
     lvi.iItem = i;
-    bAllOwned = GetItem(&lvi) && m_records.count((tagSORT_ITEM_DATA*)lvi.lParam) != 0;
+    bAllOwned = ListViewCall(LVM_GETITEMW, 0, (LPARAM)&lvi) && m_records.count((tagSORT_ITEM_DATA*)lvi.lParam) != 0;
   }
   m_bAllRowsOwned = bAllOwned;
   for (tagSORT_ITEM_DATA* p : m_records) PrepareForSort(static_cast<RecordEx*>(p), m_nSortColumn, m_nColumnCount);

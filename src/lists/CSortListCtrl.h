@@ -89,6 +89,8 @@ class ORNUTL_API CSortListCtrl : public CListCtrl {
   void FreeRecord(tagSORT_ITEM_DATA* pRecord);
   void FreeAllRecords();
   void SubclassHeader();
+  // A list view message handed straight to the list view's procedure.
+  int ListViewCall(UINT message, WPARAM wParam, LPARAM lParam) const;
   void SortRows();  // LVM_SORTITEMS with CompareFunction over the current column
 
   BOOL PreCreateWindow(CREATESTRUCT& cs) override;

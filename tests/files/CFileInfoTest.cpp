@@ -222,9 +222,11 @@ TEST(CFileInfoTest, ResumingInStepsEqualsOneWholeCall) {
   DWORD last = 0;
   for (ULONGLONG bound = 200; bound <= 1000; bound += 100) {
     last = info.GetCRC(bound, FALSE, nullptr, nullptr);
-    if (bound < 1000) {
-      EXPECT_EQ(RefRegister(data, info.m_dwCRCProcessed), last) << bound;
-    }
+    // A call's reads are as long as its bound, so one may reach the end early: from then on
+    // the value is the final CRC.
+    DWORD expected = RefRegister(data, info.m_dwCRCProcessed);
+    if (info.m_dwCRCProcessed >= data.size()) expected ^= 0xFFFFFFFF;
+    EXPECT_EQ(expected, last) << bound;
   }
   EXPECT_EQ(whole, last);
   EXPECT_EQ(RefCrc(data), last);

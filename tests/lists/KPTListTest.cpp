@@ -408,3 +408,47 @@ TEST_F(KPTListTest, StateAndOverlayImagesAreDrawn) {
   ::ImageList_Destroy(himlState);
   ::ImageList_Destroy(himlSmall);
 }
+
+// --- Repaint helpers and creation ------------------------------------------------------------
+
+TEST_F(KPTListTest, RepaintHelpersInvalidateWhatTheListViewLeaves) {
+  host.ShowWindow(SW_SHOWNOACTIVATE);  // a hidden window keeps no update region
+  ASSERT_TRUE(list().SetHeadings(CString(L"A,100;B,100")));
+  CRect rcClient, rcUpdate;
+  list().GetClientRect(&rcClient);
+
+  list().ValidateRect(nullptr);
+  list().SendMessage(WM_HSCROLL, SB_LINERIGHT, 0);  // no rows: the whole list
+  ASSERT_TRUE(list().GetUpdateRect(&rcUpdate));
+  EXPECT_EQ(rcClient, rcUpdate);
+
+  list().AddItem(L"a", L"b");
+  list().UpdateWindow();
+  list().ValidateRect(nullptr);
+  list().SendMessage(WM_KEYDOWN, VK_SHIFT, 0);  // a key the list ignores: row 0 still repaints
+  CRect rcRow;
+  ASSERT_TRUE(list().GetItemRect(0, &rcRow, LVIR_BOUNDS));
+  rcRow.IntersectRect(&rcRow, &rcClient);
+  ASSERT_TRUE(list().GetUpdateRect(&rcUpdate));
+  EXPECT_TRUE(rcUpdate.PtInRect(rcRow.TopLeft()));
+  EXPECT_TRUE(rcUpdate.PtInRect(CPoint(rcRow.right - 1, rcRow.bottom - 1)));
+}
+
+TEST(KPTListCreate, CreatedListIsOwnerDrawnReport) {
+  TestApp();
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, L"p", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+  CKPTListCtrl list;
+  ASSERT_TRUE(list.Create(WS_CHILD | LVS_LIST, CRect(0, 0, 280, 180), &parent, 8));
+  DWORD style = list.GetStyle();
+  EXPECT_EQ((DWORD)LVS_REPORT, style & LVS_TYPEMASK);
+  EXPECT_EQ((DWORD)(LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS), style & (LVS_OWNERDRAWFIXED | LVS_SHOWSELALWAYS));
+  // The list view makes its header with the first column when the list is not visible.
+  CStringArray titles;
+  titles.Add(CString(L"A"));
+  list.SetFullHeader(titles);
+  ASSERT_TRUE(list.SetHeadings(CString(L"A,50")));
+  EXPECT_EQ(&list.GetSortHeader(), CWnd::FromHandlePermanent((HWND)list.SendMessage(LVM_GETHEADER)));
+  list.DestroyWindow();
+  parent.DestroyWindow();
+}

@@ -301,9 +301,6 @@ TEST_F(SortListTest, HeaderClicksSortAndRecordHistory) {
     EXPECT_EQ(c.last, h.back());
     EXPECT_EQ(c.viewCol, list().m_headerCtrl.GetSortColumn());
   }
-  // Text order is the platform's locale-aware comparison.
-  Texts names = ColumnTexts(list(), 2);
-  (void)names;
 }
 
 TEST_F(SortListTest, TextColumnSortsWithLocaleComparison) {
@@ -394,8 +391,10 @@ TEST(SortListCreate, CreatedListSubclassesItsHeaderToo) {
   CWnd parent;
   ASSERT_TRUE(parent.CreateEx(0, nullptr, L"p", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
   CSortListCtrl list;
-  ASSERT_TRUE(list.Create(WS_CHILD | WS_VISIBLE, CRect(0, 0, 280, 180), &parent, 7));
+  ASSERT_TRUE(list.Create(WS_CHILD, CRect(0, 0, 280, 180), &parent, 7));
   EXPECT_TRUE(list.GetStyle() & LVS_REPORT);
+  // An invisible list view makes its header with the first column.
+  ASSERT_TRUE(list.SetHeadings(CString(L"A,50")));
   HWND hHeader = (HWND)list.SendMessage(LVM_GETHEADER);
   ASSERT_NE(nullptr, hHeader);
   EXPECT_EQ(&list.GetSortHeader(), CWnd::FromHandlePermanent(hHeader));
@@ -481,6 +480,19 @@ TEST_F(SortListTest, StoredLayoutsThatDoNotFitChangeNothing) {
   }
 }
 
+TEST_F(SortListTest, MismatchedLayoutStillRepaintsTheHeader) {
+  host.ShowWindow(SW_SHOWNOACTIVATE);  // a hidden window keeps no update region
+  ASSERT_TRUE(list().SetHeadings(CString(L"A,50;B,60")));
+  std::vector<BYTE> blob = Ints({3, 1, 2, 3});
+  ASSERT_TRUE(TestApp().WriteProfileBinary(L"ListCtrls", EntryOf(list()), blob.data(), (UINT)blob.size()));
+  list().UpdateWindow();
+  list().m_headerCtrl.ValidateRect(nullptr);
+  list().LoadColumnInfo();
+  CRect rcUpdate;
+  EXPECT_TRUE(list().m_headerCtrl.GetUpdateRect(&rcUpdate));
+  EXPECT_EQ((std::vector<int>{50, 60}), Widths(list()));
+}
+
 TEST_F(SortListTest, MissingLayoutChangesNothing) {
   ASSERT_TRUE(list().SetHeadings(CString(L"A,50")));
   HKEY h = TestApp().GetSectionKey(L"ListCtrls");
@@ -548,4 +560,43 @@ TEST_F(SortListTest, SetBkColorReachesListAndHeader) {
   list().SetBkColor(RGB(10, 20, 30));
   EXPECT_EQ(RGB(10, 20, 30), (COLORREF)list().SendMessage(LVM_GETBKCOLOR));
   EXPECT_EQ(RGB(10, 20, 30), list().m_headerCtrl.GetBkColor());
+}
+
+// --- Adopted text arrays -------------------------------------------------------------------
+
+namespace {
+class CArraySortList : public CTestSortList {
+ public:
+  using CSortListCtrl::SetTextArray;
+  size_t Records() const { return m_records.size(); }
+};
+LPTSTR Heap(const wchar_t* s) {
+  LPTSTR p = new wchar_t[wcslen(s) + 1];
+  wcscpy(p, s);
+  return p;
+}
+}  // namespace
+
+TEST(SortListTextArray, AdoptedArrayReplacesTheRowsRecord) {
+  TestApp();
+  orntest::DialogTemplate t = ListTemplate();
+  CListHost<CArraySortList> h;
+  ASSERT_TRUE(h.CreateIndirect(t.Get()));
+  ASSERT_TRUE(h.m_list.SetHeadings(CString(L"A,50;B,50")));
+  h.m_list.AddItem(L"1", L"x");
+  h.m_list.AddItem(L"2", L"y");
+  h.m_list.SetItemData(0, 5);
+  LPTSTR* texts = new LPTSTR[2]{Heap(L"3"), nullptr};
+  ASSERT_TRUE(h.m_list.SetTextArray(0, texts));
+  EXPECT_EQ(2u, h.m_list.Records());  // the row's old record is released
+  EXPECT_EQ(texts, h.m_list.GetTextArray(0));
+  EXPECT_STREQ(L"", h.m_list.GetTextArray(0)[1]);  // a null entry becomes an empty text
+  EXPECT_EQ(0u, h.m_list.GetItemData(0));
+  EXPECT_TRUE(h.m_list.SetTextArray(0, texts));  // the same array again: nothing changes
+  EXPECT_FALSE(h.m_list.SetTextArray(5, texts));
+  EXPECT_FALSE(h.m_list.SetTextArray(1, nullptr));
+  h.m_list.Sort(0, TRUE);
+  EXPECT_EQ(L"3", std::wstring(h.m_list.GetTextArray(1)[0]));
+  h.DestroyWindow();
+  EXPECT_EQ(0u, h.m_list.Records());
 }

@@ -1,0 +1,111 @@
+// Fingerprint cost against plain reading: GetCRC and GetChecksum over a 256 MiB file held
+// in the page cache, side by side with a loop that reads the same file in 16384-byte
+// chunks and touches nothing. Each figure is the best of several runs in this process.
+#include <OrnUtl.h>
+#include <stdio.h>
+#include <vector>
+
+namespace {
+
+const DWORD kFileBytes = 256u << 20;
+const DWORD kChunk = 16384;
+const int kRuns = 5;
+
+double Now() {
+  static LARGE_INTEGER freq = [] {
+    LARGE_INTEGER f;
+    ::QueryPerformanceFrequency(&f);
+    return f;
+  }();
+  LARGE_INTEGER t;
+  ::QueryPerformanceCounter(&t);
+  return (double)t.QuadPart / (double)freq.QuadPart;
+}
+
+bool WriteTestFile(const CString& path) {
+  HANDLE h = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return false;
+  std::vector<DWORD> block(1 << 18);  // 1 MiB
+  DWORD x = 0x12345678;
+  bool ok = true;
+  for (DWORD written = 0; ok && written < kFileBytes; written += (DWORD)block.size() * 4) {
+    for (DWORD& w : block) {  // xorshift: content the fingerprints cannot shortcut
+      x ^= x << 13;
+      x ^= x >> 17;
+      x ^= x << 5;
+      w = x;
+    }
+    DWORD n = 0;
+    ok = ::WriteFile(h, block.data(), (DWORD)block.size() * 4, &n, nullptr) && n == block.size() * 4;
+  }
+  ::CloseHandle(h);
+  return ok;
+}
+
+// The baseline: the same open flags and chunk size as the fingerprints, nothing done with
+// the bytes.
+ULONGLONG PlainRead(const CString& path) {
+  HANDLE h = ::CreateFileW(path, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
+                           FILE_FLAG_SEQUENTIAL_SCAN, nullptr);
+  if (h == INVALID_HANDLE_VALUE) return 0;
+  static BYTE buffer[kChunk];
+  ULONGLONG total = 0;
+  DWORD got = 0;
+  while (::ReadFile(h, buffer, kChunk, &got, nullptr) && got > 0) total += got;
+  ::CloseHandle(h);
+  return total;
+}
+
+template <class F>
+double Best(F f) {
+  double best = 1e30;
+  for (int i = 0; i < kRuns; ++i) {
+    double t0 = Now();
+    f();
+    double t = Now() - t0;
+    if (t < best) best = t;
+  }
+  return best;
+}
+
+}  // namespace
+
+int main() {
+  wchar_t tmp[MAX_PATH];
+  ::GetTempPathW(MAX_PATH, tmp);
+  CString folder;
+  folder.Format(L"%lsornbench-fp-%lu\\", tmp, ::GetCurrentProcessId());
+  ::CreateDirectoryW(folder, nullptr);
+  CString path = folder + L"fingerprint.bin";
+  if (!WriteTestFile(path)) {
+    printf("cannot write the test file\n");
+    return 1;
+  }
+  PlainRead(path);  // into the page cache
+
+  CFileInfo info;
+  info.Create(path, 0);
+  DWORD crc = 0, sum = 0;
+  ULONGLONG readBytes = 0;
+  double plain = Best([&] { readBytes = PlainRead(path); });
+  double tCrc = Best([&] { crc = info.GetCRC(0, TRUE, nullptr, nullptr); });
+  double tSum = Best([&] { sum = info.GetChecksum(0, TRUE, nullptr, nullptr); });
+  volatile DWORD progress = 0;
+  volatile BOOL abort = FALSE;
+  double tCrcWatched = Best([&] { info.GetCRC(0, TRUE, &abort, &progress); });
+
+  double mib = kFileBytes / 1048576.0;
+  printf("Fingerprints over a %.0f MiB file in the page cache (best of %d runs)\n", mib, kRuns);
+  printf("  %-34s %9s %11s %8s\n", "", "seconds", "MiB/s", "ratio");
+  printf("  %-34s %9.4f %11.0f %8.2f\n", "plain 16384-byte reads", plain, mib / plain, 1.0);
+  printf("  %-34s %9.4f %11.0f %8.2f\n", "GetCRC", tCrc, mib / tCrc, tCrc / plain);
+  printf("  %-34s %9.4f %11.0f %8.2f\n", "GetCRC with abort flag and counter", tCrcWatched,
+         mib / tCrcWatched, tCrcWatched / plain);
+  printf("  %-34s %9.4f %11.0f %8.2f\n", "GetChecksum", tSum, mib / tSum, tSum / plain);
+  printf("  (read %llu bytes; CRC %08lX, checksum %08lX; target ratio at most 1.30)\n",
+         (unsigned long long)readBytes, (unsigned long)crc, (unsigned long)sum);
+
+  ::DeleteFileW(path);
+  ::RemoveDirectoryW(folder);
+  return 0;
+}
