@@ -43,10 +43,16 @@ void CKPTListCtrl::PreSubclassWindow() {
   // A list being created already has the style from PreCreateWindow; setting it again
   // before the list view has initialised itself would make it lose its header.
   if (dwNew != dwStyle) ::SetWindowLongW(m_hWnd, GWL_STYLE, (LONG)dwNew);
+  if (!m_horzScrollBar.m_hWnd) {
+    CScrollBar* pBar = GetScrollBarCtrl(SB_HORZ);
+    if (pBar && pBar->GetSafeHwnd()) m_horzScrollBar.SubclassWindow(pBar->GetSafeHwnd());
+  }
   CSortListCtrl::PreSubclassWindow();
 }
 
 void CKPTListCtrl::OnDestroy() {
+  // The bar is a sibling: it stays with the parent, only our hold on it goes.
+  if (m_horzScrollBar.m_hWnd) m_horzScrollBar.UnsubclassWindow();
   CSortListCtrl::OnDestroy();
   // The view's columns go with the window; the catalogue stays, and with it the number of
   // texts a row carries.

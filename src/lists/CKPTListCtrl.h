@@ -3,9 +3,9 @@
 // widths and their display order. Rows keep the texts of hidden columns too, are painted
 // in the dark palette, and selected rows can be dragged out as text through OLE.
 //
-// Not done: the sibling horizontal scroll bar of the framework's splitter-style windows is
-// never found (the framework layer has no GetScrollBarCtrl), so m_horzScrollBar stays
-// unattached.
+// A class derived from it that lays the list out beside a sibling horizontal scroll bar
+// returns that bar from GetScrollBarCtrl(SB_HORZ); the list then subclasses it into
+// m_horzScrollBar and gives it back when its window goes.
 #pragma once
 #include "OrnUtlApi.h"
 #include "CSortListCtrl.h"

@@ -452,3 +452,34 @@ TEST(KPTListCreate, CreatedListIsOwnerDrawnReport) {
   list.DestroyWindow();
   parent.DestroyWindow();
 }
+
+// ---------------------------------------------------------------------------------------
+// A list laid out beside a sibling horizontal scroll bar hands it to the list.
+
+namespace {
+const int kSiblingBarId = 1001;
+
+class CListBesideBar : public CKPTListCtrl {
+ public:
+  HWND AttachedBar() const { return m_horzScrollBar.m_hWnd; }
+  CScrollBar* GetScrollBarCtrl(int nBar) const override {
+    if (nBar != SB_HORZ) return nullptr;
+    return (CScrollBar*)CWnd::FromHandle(::GetDlgItem(::GetParent(m_hWnd), kSiblingBarId));
+  }
+};
+}  // namespace
+
+TEST(KPTListScrollBar, SiblingBarIsSubclassedAndGivenBackWithTheList) {
+  orntest::TestApp();
+  orntest::DialogTemplate t = listtest::ListTemplate();
+  t.Add({L"ScrollBar", L"", kSiblingBarId, SBS_HORZ, 10, 162, 280, 8});
+  listtest::CListHost<CListBesideBar> host;
+  ASSERT_TRUE(host.CreateIndirect(t.Get()));
+  HWND bar = ::GetDlgItem(host.m_hWnd, kSiblingBarId);
+  EXPECT_EQ(bar, host.m_list.AttachedBar());
+  EXPECT_NE(nullptr, CWnd::FromHandlePermanent(bar));
+  host.m_list.DestroyWindow();
+  EXPECT_EQ(nullptr, host.m_list.AttachedBar());
+  EXPECT_TRUE(::IsWindow(bar));  // the sibling stays with the dialog
+  EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(bar));
+}

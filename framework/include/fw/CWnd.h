@@ -78,6 +78,9 @@ class FW_API CWnd : public CCmdTarget {
   virtual BOOL PreTranslateMessage(MSG* pMsg);
   virtual void DoDataExchange(CDataExchange* pDX);
   virtual WNDPROC* GetSuperWndProcAddr();
+  // The scroll bar control that stands in for the window's own bar nBar, if the window has
+  // one (windows laid out beside sibling scroll bars override this); null by default.
+  virtual CScrollBar* GetScrollBarCtrl(int nBar) const;
 
   // Reflection helpers
   BOOL ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult);
