@@ -10,10 +10,13 @@ export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
 if [ -z "${DISPLAY:-}" ]; then unset DISPLAY; fi
 
 # One persistent server for a whole run, warmed so that the first test does not wait on
-# Wine's background services.
+# Wine's background services: they inherit the standard handles of the process that starts
+# them, so they are started here with ours sent to /dev/null. The desktop process starts
+# with the first window, so a program that makes one can be given as arguments.
 wine_start() {
   wineserver -p >/dev/null 2>&1 || true
   wine cmd /c exit >/dev/null 2>&1 </dev/null || true
+  if [ $# -gt 0 ]; then wine "$@" >/dev/null 2>&1 </dev/null || true; fi
 }
 wine_stop() {
   wineserver -k >/dev/null 2>&1 || true

@@ -7,7 +7,7 @@ here=$(cd "$(dirname "${BASH_SOURCE[0]}")" && pwd)
 . "$here/env.sh"
 orn_build
 
-wine_start
+wine_start "$ORN_BDIR/bin/test_framework.exe" --gtest_filter=MessageMap.*
 trap wine_stop EXIT
 cd "$ORN_BDIR"
 ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"

@@ -65,6 +65,9 @@ int GetUpdateInfo(UpdateInfo& info) {
 
 int GetVOZProcessID(const CString& strExeName) {
   static_assert(sizeof(PROCESSENTRY32W) == 556 || sizeof(void*) != 4, "entry layout of 32-bit Windows");
+  // No executable has an empty name, but a process that is starting or ending may show one
+  // in the snapshot: an empty name would find that process.
+  if (strExeName.IsEmpty()) return -1;
   HANDLE snapshot = ::CreateToolhelp32Snapshot(TH32CS_SNAPPROCESS, 0);
   if (snapshot == INVALID_HANDLE_VALUE) return -1;
   PROCESSENTRY32W entry;

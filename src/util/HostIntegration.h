@@ -41,7 +41,8 @@ ORNUTL_API std::vector<HWND>* GetAllMsgBoxHwnd(std::vector<HWND>* pHwnds);
 ORNUTL_API int GetUpdateInfo(UpdateInfo& info);
 
 // The id of the first running process whose executable file name (with extension, no
-// folder) equals strExeName, compared case-sensitively; -1 when there is none.
+// folder) equals strExeName, compared case-sensitively; -1 when there is none, and -1 for
+// an empty name.
 ORNUTL_API int GetVOZProcessID(const CString& strExeName);
 
 // The first visible top-level window without parent or owner that belongs to the process,
