@@ -2,6 +2,7 @@
 // 50 000 files in 500 folders (and its first 5 000 files in 50 folders), in append order
 // and in ascending size order, side by side with a recursive FindFirstFile/FindNextFile
 // walk of the same tree that only counts. Each figure is the best of several runs.
+#include "BenchClock.h"
 #include <OrnUtl.h>
 #include <stdio.h>
 #include <vector>
@@ -12,17 +13,6 @@ const int kFoldersPerPart = 50;
 const int kFilesPerFolder = 100;
 const int kParts = 10;  // 10 x 50 folders x 100 files = 50 000 files
 const int kRuns = 3;
-
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  ::QueryPerformanceCounter(&t);
-  return (double)t.QuadPart / (double)freq.QuadPart;
-}
 
 // root\pP\dD\fF.bin with sizes from a fixed pseudo-random sequence (0..1023 bytes).
 bool MakeTree(const CString& root) {

@@ -1,6 +1,7 @@
 // Fingerprint cost against plain reading: GetCRC and GetChecksum over a 256 MiB file held
 // in the page cache, side by side with a loop that reads the same file in 16384-byte
 // chunks and touches nothing. Each figure is the best of several runs in this process.
+#include "BenchClock.h"
 #include <OrnUtl.h>
 #include <stdio.h>
 #include <vector>
@@ -10,17 +11,6 @@ namespace {
 const DWORD kFileBytes = 256u << 20;
 const DWORD kChunk = 16384;
 const int kRuns = 5;
-
-double Now() {
-  static LARGE_INTEGER freq = [] {
-    LARGE_INTEGER f;
-    ::QueryPerformanceFrequency(&f);
-    return f;
-  }();
-  LARGE_INTEGER t;
-  ::QueryPerformanceCounter(&t);
-  return (double)t.QuadPart / (double)freq.QuadPart;
-}
 
 bool WriteTestFile(const CString& path) {
   HANDLE h = ::CreateFileW(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);

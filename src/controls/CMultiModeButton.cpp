@@ -287,21 +287,26 @@ void CMultiModeButton::OnLButtonUp(UINT, CPoint point) {
     }
   }
   // The parent's BN_CLICKED runs inside default processing and may delete this object.
-  bool bDestroyed = false;
-  bool* pbOuter = m_pbDestroyed;
-  m_pbDestroyed = &bDestroyed;
-  Default();
-  if (bDestroyed) {
-    if (pbOuter) *pbOuter = true;
-    return;
-  }
-  m_pbDestroyed = pbOuter;
+  if (!DefaultSurvived()) return;
   m_bMultiClicked = false;
   repaint();
   m_bLButtonDown = FALSE;
 }
 
 void CMultiModeButton::OnLButtonDblClk(UINT, CPoint) { Default(); }
+
+bool CMultiModeButton::DefaultSurvived() {
+  bool bDestroyed = false;
+  bool* pbOuter = m_pbDestroyed;  // a nested call's flag, told in turn if we go
+  m_pbDestroyed = &bDestroyed;
+  Default();
+  if (bDestroyed) {
+    if (pbOuter) *pbOuter = true;
+    return false;
+  }
+  m_pbDestroyed = pbOuter;
+  return true;
+}
 
 void CMultiModeButton::OnMouseMove(UINT nFlags, CPoint point) {
   if (m_bHot && !m_bTracking) {
@@ -315,15 +320,7 @@ void CMultiModeButton::OnMouseMove(UINT nFlags, CPoint point) {
   }
   // Default processing may repaint through the parent; if the parent deletes us there, the
   // move is not relayed.
-  bool bDestroyed = false;
-  bool* pbOuter = m_pbDestroyed;
-  m_pbDestroyed = &bDestroyed;
-  Default();
-  if (bDestroyed) {
-    if (pbOuter) *pbOuter = true;
-    return;
-  }
-  m_pbDestroyed = pbOuter;
+  if (!DefaultSurvived()) return;
   HWND hSelf = m_hWnd;
   HWND hParent = hSelf ? ::GetParent(hSelf) : nullptr;
   if (!hParent) return;

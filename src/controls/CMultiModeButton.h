@@ -175,6 +175,9 @@ class ORNUTL_API CMultiModeButton : public CButton {
   COLORREF m_rgbDisabledText;  // caption colour selected when disabled (drawn embossed)
   COLORREF m_rgbDisabledBk;    // face colour when disabled
   bool* m_pbDestroyed;         // set by the destructor while a handler waits on default processing
+  // Runs default processing, in which the parent's BN_CLICKED handler may delete this
+  // object; false when it did, and the caller must return without touching a member.
+  bool DefaultSurvived();
 
   // Shared by all instances; they live from load to unload.
   static const COLORREF m_rgbTopGradient;       // gradient face, top

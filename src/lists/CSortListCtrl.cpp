@@ -115,20 +115,12 @@ int CSortListCtrl::ListViewCall(UINT message, WPARAM wParam, LPARAM lParam) cons
   return (int)self->DefWindowProc(message, wParam, lParam);
 }
 
-void CSortListCtrl::SubclassHeader() {
-  if (m_headerCtrl.m_hWnd) return;
-  HWND hHeader = (HWND)SendMessage(LVM_GETHEADER);
-  if (hHeader) m_headerCtrl.SubclassWindow(hHeader);
-}
+void CSortListCtrl::SubclassHeader() { ornlist::SubclassListHeader(this, m_headerCtrl); }
 
 LRESULT CSortListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (ornlist::TranslateThumbScroll(this, message, wParam)) return 1;
   LRESULT r = CListCtrl::WindowProc(message, wParam, lParam);
-  // The list view makes its header late: while handling WM_CREATE for a visible list, at
-  // the first column for an invisible one, or when the style turns to the report view.
-  if ((message == WM_CREATE && r != -1) || message == LVM_INSERTCOLUMNW || message == LVM_INSERTCOLUMNA ||
-      message == WM_STYLECHANGED)
-    SubclassHeader();
+  if (ornlist::MayHaveMadeHeader(message, r)) SubclassHeader();
   return r;
 }
 

@@ -1,5 +1,5 @@
 // Helpers shared by the module's report lists (internal, not exported): the heading-string
-// parser and the thumb-drag translation into pixel scrolling.
+// parser, the thumb-drag translation into pixel scrolling and the header subclassing.
 #pragma once
 #include <afxwin.h>
 #include <vector>
@@ -67,6 +67,22 @@ inline BOOL TranslateThumbScroll(CWnd* pList, UINT message, WPARAM wParam) {
     pList->SendMessage(LVM_SCROLL, dx, 0);
   }
   return TRUE;
+}
+
+// Subclasses the list view's header window with the header object, once the list view has
+// made it (a second call does nothing).
+inline void SubclassListHeader(CWnd* pList, CWnd& header) {
+  if (header.m_hWnd) return;
+  HWND hHeader = (HWND)pList->SendMessage(LVM_GETHEADER);
+  if (hHeader) header.SubclassWindow(hHeader);
+}
+
+// Whether the list view may have made its header while handling this message: it makes it
+// late, while handling WM_CREATE for a visible list, at the first column for an invisible
+// one, or when the style turns to the report view.
+inline bool MayHaveMadeHeader(UINT message, LRESULT result) {
+  return (message == WM_CREATE && result != -1) || message == LVM_INSERTCOLUMNW || message == LVM_INSERTCOLUMNA ||
+         message == WM_STYLECHANGED;
 }
 
 }  // namespace ornlist
