@@ -352,10 +352,11 @@ BOOL CDC::LineTo(int x, int y) {
   return ::LineTo(m_hDC, x, y);
 }
 
+// As documented for the framework, the fill colour stays the DC's background colour:
+// callers that draw opaque text right after a fill rely on it.
 void CDC::FillSolidRect(LPCRECT lpRect, COLORREF crColor) {
-  COLORREF old = ::SetBkColor(m_hDC, crColor);
+  ::SetBkColor(m_hDC, crColor);
   ::ExtTextOutW(m_hDC, 0, 0, ETO_OPAQUE, lpRect, nullptr, 0, nullptr);
-  ::SetBkColor(m_hDC, old);
 }
 
 void CDC::FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor) {

@@ -351,7 +351,7 @@ TEST(DcSelection, SaveAndRestoreBringBackAttributes) {
 // ---------------------------------------------------------------------------------------
 // Drawing through the wrappers
 
-TEST(DcDrawing, FillSolidRectKeepsTheBackgroundColour) {
+TEST(DcDrawing, FillSolidRectLeavesItsColourAsTheBackground) {
   PixelCanvas canvas(20, 20, kMagenta);
   CDC* dc = CDC::FromHandle(canvas.dc());
   dc->SetBkColor(kGreen);
@@ -359,7 +359,7 @@ TEST(DcDrawing, FillSolidRectKeepsTheBackgroundColour) {
   EXPECT_EQ(kRed, canvas.At(2, 2));
   EXPECT_EQ(kRed, canvas.At(6, 6));
   EXPECT_EQ(kMagenta, canvas.At(7, 7));
-  EXPECT_EQ(kGreen, dc->GetBkColor());
+  EXPECT_EQ(kRed, dc->GetBkColor());
   AfxUnlockTempMaps();
 }
 

@@ -162,8 +162,8 @@ class FW_API CDC : public CObject {
   void FillRect(LPCRECT lpRect, CBrush* pBrush) { ::FillRect(m_hDC, lpRect, (HBRUSH)pBrush->GetSafeHandle()); }
   void FrameRect(LPCRECT lpRect, CBrush* pBrush) { ::FrameRect(m_hDC, lpRect, (HBRUSH)pBrush->GetSafeHandle()); }
   void InvertRect(LPCRECT lpRect) { ::InvertRect(m_hDC, lpRect); }
-  // Fills with one colour through an opaque text rectangle. The DC's background colour is
-  // left as it was.
+  // Fills with one colour through an opaque text rectangle. The DC's background colour
+  // becomes that colour.
   void FillSolidRect(LPCRECT lpRect, COLORREF crColor);
   void FillSolidRect(int x, int y, int cx, int cy, COLORREF crColor);
   // One-pixel frame: top and left edges in crTopLeft, right and bottom edges (with the
