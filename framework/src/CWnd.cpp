@@ -87,14 +87,8 @@ CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
 
 BOOL CWnd::Attach(HWND hWndNew) {
   if (!hWndNew || m_hWnd || FromHandlePermanent(hWndNew)) return FALSE;
-  // A temporary wrapper for the same handle would outlive its meaning: drop it now.
-  auto& temps = CTempHandleMap<CTempWnd>::Map();
-  auto it = temps.find(hWndNew);
-  if (it != temps.end()) {
-    it->second->DetachTemp();
-    delete it->second;
-    temps.erase(it);
-  }
+  // A temporary wrapper for the same handle may still be held by the caller: it stays
+  // valid until the idle clean-up, and FromHandle answers with this object from now on.
   PermanentMap()[hWndNew] = this;
   m_hWnd = hWndNew;
   return TRUE;

@@ -389,3 +389,15 @@ TEST(OwnerDrawMenu, WindowRoutesMenuItemsToTheMenuObject) {
   popup.Detach();  // the bar owns and destroys its popup
   w.DestroyWindow();
 }
+
+TEST(HandleMap, SubclassingKeepsATemporaryWrapperValidUntilCleanup) {
+  HWND h = MakePlainWindow();
+  CWnd* temp = CWnd::FromHandle(h);
+  CDerivedWnd w;
+  ASSERT_TRUE(w.SubclassWindow(temp->m_hWnd));
+  EXPECT_EQ(h, temp->m_hWnd);  // the caller's pointer still works
+  EXPECT_EQ(&w, CWnd::FromHandle(h));  // the permanent object answers from now on
+  AfxUnlockTempMaps();
+  EXPECT_EQ(&w, CWnd::FromHandlePermanent(h));
+  w.DestroyWindow();
+}
