@@ -20,16 +20,8 @@ BOOL CListCtrl::CreateEx(DWORD dwExStyle, DWORD dwStyle, const RECT& rect, CWnd*
 
 BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCWSTR lpszItem, int nImage, UINT nState,
                         UINT nStateMask, LPARAM lParam) {
-  LVITEMW lvi{};
-  lvi.mask = nMask;
-  lvi.iItem = nItem;
-  lvi.iSubItem = nSubItem;
-  lvi.pszText = const_cast<LPWSTR>(lpszItem);
-  lvi.iImage = nImage;
-  lvi.state = nState;
-  lvi.stateMask = nStateMask;
-  lvi.lParam = lParam;
-  return SetItem(&lvi);
+  // The indent is read only when the mask asks for it.
+  return SetItem(nItem, nSubItem, nMask, lpszItem, nImage, nState, nStateMask, lParam, 0);
 }
 
 BOOL CListCtrl::SetItem(int nItem, int nSubItem, UINT nMask, LPCWSTR lpszItem, int nImage, UINT nState,

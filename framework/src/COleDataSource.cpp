@@ -27,13 +27,15 @@ HGLOBAL CopyGlobal(HGLOBAL hSrc) {
   return hDst;
 }
 
-class CFormatEnum : public IEnumFORMATETC {
+// The IUnknown part every object here shares: one interface plus IUnknown, a reference
+// count, and deletion at the last release.
+template <class I, const IID* piid>
+class CUnknownOf : public I {
  public:
-  CFormatEnum(std::vector<FORMATETC> formats, size_t pos = 0) : m_formats(std::move(formats)), m_pos(pos) {}
   HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
     if (!ppv) return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IEnumFORMATETC)) {
-      *ppv = static_cast<IEnumFORMATETC*>(this);
+    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, *piid)) {
+      *ppv = static_cast<I*>(this);
       AddRef();
       return S_OK;
     }
@@ -46,6 +48,17 @@ class CFormatEnum : public IEnumFORMATETC {
     if (n == 0) delete this;
     return (ULONG)n;
   }
+
+ protected:
+  virtual ~CUnknownOf() = default;
+
+ private:
+  LONG m_ref = 1;
+};
+
+class CFormatEnum : public CUnknownOf<IEnumFORMATETC, &IID_IEnumFORMATETC> {
+ public:
+  CFormatEnum(std::vector<FORMATETC> formats, size_t pos = 0) : m_formats(std::move(formats)), m_pos(pos) {}
   HRESULT STDMETHODCALLTYPE Next(ULONG celt, FORMATETC* rgelt, ULONG* pceltFetched) override {
     if (!rgelt) return E_POINTER;
     ULONG n = 0;
@@ -72,30 +85,13 @@ class CFormatEnum : public IEnumFORMATETC {
   }
 
  private:
-  virtual ~CFormatEnum() = default;
-  LONG m_ref = 1;
+  ~CFormatEnum() override = default;
   std::vector<FORMATETC> m_formats;
   size_t m_pos;
 };
 
-class CDataObject : public IDataObject {
+class CDataObject : public CUnknownOf<IDataObject, &IID_IDataObject> {
  public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (!ppv) return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDataObject)) {
-      *ppv = static_cast<IDataObject*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return (ULONG)::InterlockedIncrement(&m_ref); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    LONG n = ::InterlockedDecrement(&m_ref);
-    if (n == 0) delete this;
-    return (ULONG)n;
-  }
 
   HRESULT STDMETHODCALLTYPE GetData(FORMATETC* pFmt, STGMEDIUM* pMedium) override {
     if (!pFmt || !pMedium) return E_INVALIDARG;
@@ -161,7 +157,7 @@ class CDataObject : public IDataObject {
   }
 
  private:
-  virtual ~CDataObject() { Empty(); }
+  ~CDataObject() override { Empty(); }
   const CacheEntry* Find(const FORMATETC* pFmt) const {
     for (const CacheEntry& e : m_cache) {
       if (e.fmt.cfFormat == pFmt->cfFormat && (pFmt->tymed & TYMED_HGLOBAL) &&
@@ -170,30 +166,13 @@ class CDataObject : public IDataObject {
     }
     return nullptr;
   }
-  LONG m_ref = 1;
   std::vector<CacheEntry> m_cache;
 };
 
 // The drop source of the drag loop: the standard rules (Escape cancels, releasing the
 // buttons drops) and the system's cursors.
-class CDropSource : public IDropSource {
+class CDropSource : public CUnknownOf<IDropSource, &IID_IDropSource> {
  public:
-  HRESULT STDMETHODCALLTYPE QueryInterface(REFIID riid, void** ppv) override {
-    if (!ppv) return E_POINTER;
-    if (IsEqualIID(riid, IID_IUnknown) || IsEqualIID(riid, IID_IDropSource)) {
-      *ppv = static_cast<IDropSource*>(this);
-      AddRef();
-      return S_OK;
-    }
-    *ppv = nullptr;
-    return E_NOINTERFACE;
-  }
-  ULONG STDMETHODCALLTYPE AddRef() override { return (ULONG)::InterlockedIncrement(&m_ref); }
-  ULONG STDMETHODCALLTYPE Release() override {
-    LONG n = ::InterlockedDecrement(&m_ref);
-    if (n == 0) delete this;
-    return (ULONG)n;
-  }
   HRESULT STDMETHODCALLTYPE QueryContinueDrag(BOOL fEscapePressed, DWORD grfKeyState) override {
     if (fEscapePressed) return DRAGDROP_S_CANCEL;
     if (!(grfKeyState & (MK_LBUTTON | MK_RBUTTON | MK_MBUTTON))) return DRAGDROP_S_DROP;
@@ -202,8 +181,7 @@ class CDropSource : public IDropSource {
   HRESULT STDMETHODCALLTYPE GiveFeedback(DWORD) override { return DRAGDROP_S_USEDEFAULTCURSORS; }
 
  private:
-  virtual ~CDropSource() = default;
-  LONG m_ref = 1;
+  ~CDropSource() override = default;
 };
 
 // OLE must be running on the thread for the drag loop; done once per thread and kept.
