@@ -24,12 +24,7 @@ bool IsLive(HGDIOBJ h) { return ::GetObjectType(h) != 0; }
 
 // A 32-bit DIB section of one colour; the caller owns it.
 HBITMAP MakeSolidBitmap(int cx, int cy, COLORREF c) {
-  BITMAPINFO bi{};
-  bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-  bi.bmiHeader.biWidth = cx;
-  bi.bmiHeader.biHeight = -cy;
-  bi.bmiHeader.biPlanes = 1;
-  bi.bmiHeader.biBitCount = 32;
+  BITMAPINFO bi = orntest::TopDown32(cx, cy);
   void* bits = nullptr;
   HBITMAP h = ::CreateDIBSection(nullptr, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
   DWORD px = (GetRValue(c) << 16) | (GetGValue(c) << 8) | GetBValue(c);

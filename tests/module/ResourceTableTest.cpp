@@ -1,6 +1,7 @@
 // The resources OrnUtl.dll carries: inventory and languages, the bitmaps' sizes, depths and
 // the pixels other classes rely on, version information and manifest.
 #include <gtest/gtest.h>
+#include "TestSupport.h"
 
 #include <map>
 #include <string>
@@ -126,13 +127,7 @@ class Pixels {
     ::GetObjectW(hbm, sizeof bm, &bm);
     m_cx = bm.bmWidth;
     m_cy = bm.bmHeight;
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = m_cx;
-    bi.bmiHeader.biHeight = -m_cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    bi.bmiHeader.biCompression = BI_RGB;
+    BITMAPINFO bi = orntest::TopDown32(m_cx, m_cy);
     m_px.resize((size_t)m_cx * m_cy);
     HDC hdc = ::GetDC(nullptr);
     m_rows = ::GetDIBits(hdc, hbm, 0, m_cy, m_px.data(), &bi, DIB_RGB_COLORS);

@@ -25,9 +25,7 @@ void PumpMessages() {
 
 // ---------------------------------------------------------------------------------------
 
-// ---------------------------------------------------------------------------------------
-
-PixelCanvas::PixelCanvas(int width, int height, COLORREF fill) : m_cx(width), m_cy(height) {
+BITMAPINFO TopDown32(int width, int height) {
   BITMAPINFO bi{};
   bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
   bi.bmiHeader.biWidth = width;
@@ -35,6 +33,11 @@ PixelCanvas::PixelCanvas(int width, int height, COLORREF fill) : m_cx(width), m_
   bi.bmiHeader.biPlanes = 1;
   bi.bmiHeader.biBitCount = 32;
   bi.bmiHeader.biCompression = BI_RGB;
+  return bi;
+}
+
+PixelCanvas::PixelCanvas(int width, int height, COLORREF fill) : m_cx(width), m_cy(height) {
+  BITMAPINFO bi = TopDown32(width, height);
   void* bits = nullptr;
   HDC screen = ::GetDC(nullptr);
   m_hdc = ::CreateCompatibleDC(screen);

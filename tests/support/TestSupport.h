@@ -14,6 +14,9 @@ CWinApp& TestApp();
 // Pumps every message waiting on this thread's queue.
 void PumpMessages();
 
+// The header of a 32-bit top-down DIB of that size, for CreateDIBSection and GetDIBits.
+BITMAPINFO TopDown32(int width, int height);
+
 // A 32-bit top-down DIB in a memory DC, for painting into and reading pixels back.
 class PixelCanvas {
  public:
