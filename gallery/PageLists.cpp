@@ -5,7 +5,7 @@
 #include "GalleryPage.h"
 #include <OrnUtl.h>
 #include <cstdio>
-#include "lists/ListPalette.h"
+#include "module/OrnPalette.h"
 
 namespace {
 
@@ -76,7 +76,7 @@ class CPageLists : public CGalleryPage {
   }
 
   void FillSortList() {
-    m_sortList.GetSortHeader().SetBkColor(ornlist::kHeaderDarkBk);
+    m_sortList.GetSortHeader().SetBkColor(ornpal::list::kHeaderDarkBk);
     m_sortList.SetHeadings(CString(L"Patient,150;Patient ID,80;Study date,80;Modality,60;Images,60"));
     m_sortList.SetRedraw(FALSE);
     for (int i = 0; i < kStudies; ++i) {
@@ -92,7 +92,7 @@ class CPageLists : public CGalleryPage {
     for (const wchar_t* t : {L"Patient", L"Patient ID", L"Study date", L"Modality", L"Images", L"Description"})
       catalogue.Add(CString(t));
     m_reportList.SetFullHeader(catalogue);
-    m_reportList.SetBkColor(ornlist::kHeaderDarkBk);
+    m_reportList.SetBkColor(ornpal::list::kHeaderDarkBk);
     m_reportList.InitFont();
     // The user's choice: no patient id, the images before the date.
     m_reportList.SetHeadings(CString(L"Patient,150;Modality,60;Images,60;Study date,80;Description,90"));
@@ -111,9 +111,9 @@ class CPageLists : public CGalleryPage {
   void FillColorList() {
     m_colorList.InsertColumn(0, L"Series", LVCFMT_LEFT, 150);
     m_colorList.InsertColumn(1, L"Images", LVCFMT_RIGHT, 60);
-    m_colorList.SetBkColor(ornlist::kHeaderDarkBk);
-    m_colorList.SetTextBkColor(ornlist::kHeaderDarkBk);
-    m_colorList.SetTextColor(ornlist::kHeaderText);
+    m_colorList.SetBkColor(ornpal::list::kHeaderDarkBk);
+    m_colorList.SetTextBkColor(ornpal::list::kHeaderDarkBk);
+    m_colorList.SetTextColor(ornpal::list::kHeaderText);
     static const wchar_t* series[] = {L"Scout", L"Axial 1.0 mm", L"Coronal MPR", L"Sagittal MPR", L"Dose report"};
     static const wchar_t* counts[] = {L"2", L"412", L"96", L"88", L"1"};
     for (int i = 0; i < 5; ++i) {

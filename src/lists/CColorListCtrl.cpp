@@ -1,9 +1,9 @@
 // The dark plain list: header subclassing and thumb-drag scrolling.
 #include "CColorListCtrl.h"
 #include "ListHelpers.h"
-#include "ListPalette.h"
+#include "module/OrnPalette.h"
 
-CColorListCtrl::CColorListCtrl() { m_headerCtrl.SetBkColor(ornlist::kHeaderDarkBk); }
+CColorListCtrl::CColorListCtrl() { m_headerCtrl.SetBkColor(ornpal::list::kHeaderDarkBk); }
 
 CColorListCtrl::~CColorListCtrl() = default;
 

@@ -2,7 +2,7 @@
 // repaint helpers and dragging rows out.
 #include "CKPTListCtrl.h"
 #include "ListHelpers.h"
-#include "ListPalette.h"
+#include "module/OrnPalette.h"
 #include <vector>
 
 namespace {
@@ -21,7 +21,7 @@ BEGIN_MESSAGE_MAP(CKPTListCtrl, CSortListCtrl)
 END_MESSAGE_MAP()
 
 CKPTListCtrl::CKPTListCtrl() : m_pColumnVisible(nullptr), m_bDragDrop(FALSE) {
-  m_headerCtrl.SetBkColor(ornlist::kHeaderDarkBk);
+  m_headerCtrl.SetBkColor(ornpal::list::kHeaderDarkBk);
 }
 
 CKPTListCtrl::~CKPTListCtrl() {
@@ -219,13 +219,13 @@ void CKPTListCtrl::GetHeaderAvailable(int* pFlags) {
 COLORREF CKPTListCtrl::QueryItemColor(const LVITEM* pItem, int nColorIndex) const {
   switch (nColorIndex) {
     case COLOR_WINDOWTEXT:
-      return ornlist::kRowText;
+      return ornpal::list::kRowText;
     case COLOR_HIGHLIGHT:
-      return ornlist::kSelectedBk;
+      return ornpal::list::kSelectedBk;
     case COLOR_HIGHLIGHTTEXT:
-      return ornlist::kSelectedText;
+      return ornpal::list::kSelectedText;
     default:
-      return (pItem && (pItem->iItem & 1)) ? ornlist::kRowOddBk : ornlist::kRowEvenBk;
+      return (pItem && (pItem->iItem & 1)) ? ornpal::list::kRowOddBk : ornpal::list::kRowEvenBk;
   }
 }
 
@@ -328,11 +328,11 @@ void CKPTListCtrl::InitFont() {
     // The list keeps using a font until told otherwise: hand it the new one first.
     CFont old;
     old.Attach(m_font.Detach());
-    m_font.CreatePointFont(ornlist::kRowFontPointSize, ornlist::kRowFontFace);
+    m_font.CreatePointFont(ornpal::list::kRowFontPointSize, ornpal::list::kRowFontFace);
     SendMessage(WM_SETFONT, (WPARAM)m_font.GetSafeHandle(), TRUE);
     return;
   }
-  m_font.CreatePointFont(ornlist::kRowFontPointSize, ornlist::kRowFontFace);
+  m_font.CreatePointFont(ornpal::list::kRowFontPointSize, ornpal::list::kRowFontFace);
   SendMessage(WM_SETFONT, (WPARAM)m_font.GetSafeHandle(), TRUE);
 }
 

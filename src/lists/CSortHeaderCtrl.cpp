@@ -1,11 +1,13 @@
 // Flat header painting, divider repaint and the width archive.
 #include "CSortHeaderCtrl.h"
-#include "ListPalette.h"
+#include "module/OrnPalette.h"
 #include <vector>
 
 namespace {
 // Widths beyond this are not a layout this header wrote: the archive is refused whole.
 const int kMaxArchivedWidth = 0x7FFF;
+// Characters of an item title read for painting.
+const int kHeaderTextBuffer = 255;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSortHeaderCtrl, CHeaderCtrl)
@@ -17,7 +19,7 @@ END_MESSAGE_MAP()
 
 CSortHeaderCtrl::CSortHeaderCtrl()
     : m_nSortColumn(-1), m_bSortAscending(TRUE), m_clrBk(::GetSysColor(COLOR_BTNFACE)),
-      m_clrText(ornlist::kHeaderText) {}
+      m_clrText(ornpal::list::kHeaderText) {}
 
 CSortHeaderCtrl::~CSortHeaderCtrl() = default;
 
@@ -84,8 +86,8 @@ void CSortHeaderCtrl::Paint(CDC* pDC) {
   // The title font is asked for by name; a machine without it gets whatever face the font
   // mapper picks for that height.
   LOGFONTW lf{};
-  lf.lfHeight = ornlist::kHeaderFontHeight;
-  wcscpy_s(lf.lfFaceName, ornlist::kHeaderFontFace);
+  lf.lfHeight = ornpal::list::kHeaderFontHeight;
+  wcscpy_s(lf.lfFaceName, ornpal::list::kHeaderFontFace);
   HFONT hFont = ::CreateFontIndirectW(&lf);
 
   CRect rcLast(0, 0, 0, 0);
@@ -98,11 +100,11 @@ void CSortHeaderCtrl::Paint(CDC* pDC) {
     pDC->FillSolidRect(&rcItem, m_clrBk);
     ::SelectObject(hdc, hFont);
 
-    wchar_t szText[ornlist::kHeaderTextBuffer + 1] = {0};
+    wchar_t szText[kHeaderTextBuffer + 1] = {0};
     HDITEMW hdi{};
     hdi.mask = HDI_TEXT | HDI_FORMAT | HDI_ORDER;
     hdi.pszText = szText;
-    hdi.cchTextMax = ornlist::kHeaderTextBuffer;
+    hdi.cchTextMax = kHeaderTextBuffer;
     GetItem(i, &hdi);
     pDC->SetTextColor(m_clrText);
     rcItem.left += 1;

@@ -1,7 +1,7 @@
 // The flat header of the report lists: painting read back from a memory DC, the trailing
 // area, repaint on divider actions, the width archive, and the plain colour list.
 #include "ListTestHost.h"
-#include "lists/ListPalette.h"
+#include "module/OrnPalette.h"
 
 using namespace listtest;
 using orntest::TestApp;
@@ -152,7 +152,7 @@ TEST(ColorListCtrl, CarriesTheDarkHeaderAndTranslatesThumbs) {
   ASSERT_TRUE(h.CreateIndirect(t.Get()));
   HWND hHeader = (HWND)h.m_list.SendMessage(LVM_GETHEADER);
   EXPECT_EQ(&h.m_list.GetSortHeader(), CWnd::FromHandlePermanent(hHeader));
-  EXPECT_EQ(ornlist::kHeaderDarkBk, h.m_list.GetSortHeader().GetBkColor());
+  EXPECT_EQ(ornpal::list::kHeaderDarkBk, h.m_list.GetSortHeader().GetBkColor());
   h.m_list.InsertColumn(0, L"Modality", LVCFMT_LEFT, 80);
   h.m_list.SetRedraw(FALSE);
   for (int i = 0; i < 12000; ++i) h.m_list.InsertItem(i, L"CT");

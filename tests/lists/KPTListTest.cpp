@@ -1,7 +1,7 @@
 // The owner-drawn report list: column catalogue and mappings, painting in the dark palette,
 // row height, and dragging rows out as text.
 #include "ListTestHost.h"
-#include "lists/ListPalette.h"
+#include "module/OrnPalette.h"
 
 using namespace listtest;
 using orntest::TestApp;
@@ -69,7 +69,7 @@ TEST_F(KPTListTest, PreSubclassMakesTheListOwnerDrawnReport) {
   EXPECT_EQ((DWORD)LVS_REPORT, style & LVS_TYPEMASK);
   EXPECT_TRUE(style & LVS_OWNERDRAWFIXED);
   EXPECT_TRUE(style & LVS_SHOWSELALWAYS);
-  EXPECT_EQ(ornlist::kHeaderDarkBk, list().GetSortHeader().GetBkColor());
+  EXPECT_EQ(ornpal::list::kHeaderDarkBk, list().GetSortHeader().GetBkColor());
 }
 
 TEST_F(KPTListTest, CatalogueExampleShowsHidesAndOrders) {
@@ -201,11 +201,11 @@ TEST_F(KPTListTest, ShownAgainKeepsTheCatalogueButNoColumns) {
 TEST_F(KPTListTest, QueryItemColorFollowsThePalette) {
   LVITEMW even{}, odd{};
   odd.iItem = 3;
-  EXPECT_EQ(ornlist::kRowText, list().QueryItemColor(&even, COLOR_WINDOWTEXT));
-  EXPECT_EQ(ornlist::kSelectedBk, list().QueryItemColor(&even, COLOR_HIGHLIGHT));
-  EXPECT_EQ(ornlist::kSelectedText, list().QueryItemColor(&even, COLOR_HIGHLIGHTTEXT));
-  EXPECT_EQ(ornlist::kRowEvenBk, list().QueryItemColor(&even, COLOR_WINDOW));
-  EXPECT_EQ(ornlist::kRowOddBk, list().QueryItemColor(&odd, COLOR_BTNFACE));
+  EXPECT_EQ(ornpal::list::kRowText, list().QueryItemColor(&even, COLOR_WINDOWTEXT));
+  EXPECT_EQ(ornpal::list::kSelectedBk, list().QueryItemColor(&even, COLOR_HIGHLIGHT));
+  EXPECT_EQ(ornpal::list::kSelectedText, list().QueryItemColor(&even, COLOR_HIGHLIGHTTEXT));
+  EXPECT_EQ(ornpal::list::kRowEvenBk, list().QueryItemColor(&even, COLOR_WINDOW));
+  EXPECT_EQ(ornpal::list::kRowOddBk, list().QueryItemColor(&odd, COLOR_BTNFACE));
 }
 
 namespace {
@@ -230,9 +230,9 @@ TEST_F(KPTListTest, RowsArePaintedInThePalette) {
     COLORREF bk, text;
   };
   const Row rows[] = {
-      {"even row", 0, ornlist::kRowEvenBk, ornlist::kRowText},
-      {"odd row", 1, ornlist::kRowOddBk, ornlist::kRowText},
-      {"selected row", 2, ornlist::kSelectedBk, ornlist::kSelectedText},
+      {"even row", 0, ornpal::list::kRowEvenBk, ornpal::list::kRowText},
+      {"odd row", 1, ornpal::list::kRowOddBk, ornpal::list::kRowText},
+      {"selected row", 2, ornpal::list::kSelectedBk, ornpal::list::kSelectedText},
   };
   for (const Row& r : rows) {
     SCOPED_TRACE(r.name);
@@ -245,9 +245,9 @@ TEST_F(KPTListTest, RowsArePaintedInThePalette) {
   // Row 0's third cell is empty: nothing but background there. Row 1's is not.
   CRect rcSub;
   ASSERT_TRUE(list().GetSubItemRect(0, 2, LVIR_BOUNDS, rcSub));
-  EXPECT_EQ(Area(rcSub), CountIn(c, rcSub, ornlist::kRowEvenBk));
+  EXPECT_EQ(Area(rcSub), CountIn(c, rcSub, ornpal::list::kRowEvenBk));
   ASSERT_TRUE(list().GetSubItemRect(1, 2, LVIR_BOUNDS, rcSub));
-  EXPECT_LT(CountIn(c, rcSub, ornlist::kRowOddBk), Area(rcSub));
+  EXPECT_LT(CountIn(c, rcSub, ornpal::list::kRowOddBk), Area(rcSub));
 }
 
 TEST_F(KPTListTest, RowHeightIsTwiceTheFontHeight) {
@@ -291,7 +291,7 @@ TEST_F(KPTListTest, InitFontGivesAnEightPointRowFont) {
   ASSERT_NE(nullptr, pFont);
   LOGFONTW lf{};
   pFont->GetLogFont(&lf);
-  EXPECT_STREQ(ornlist::kRowFontFace, lf.lfFaceName);
+  EXPECT_STREQ(ornpal::list::kRowFontFace, lf.lfFaceName);
   ASSERT_TRUE(list().SetHeadings(CString(L"A,100")));
   list().AddItem(L"a");
   CRect rc;
@@ -402,7 +402,7 @@ TEST_F(KPTListTest, StateAndOverlayImagesAreDrawn) {
   ASSERT_TRUE(list().GetItemRect(1, &rcIcon1, LVIR_ICON));
   EXPECT_EQ(blue, c.At(rcLabel0.left + 2, rcLabel0.top + 2));
   EXPECT_GT(c.Count(yellow, rcIcon0), 0);  // the overlay over the row's image
-  EXPECT_EQ(ornlist::kRowOddBk, c.At(rcIcon1.left + 4, rcIcon1.top + 4));
+  EXPECT_EQ(ornpal::list::kRowOddBk, c.At(rcIcon1.left + 4, rcIcon1.top + 4));
   list().SendMessage(LVM_SETIMAGELIST, LVSIL_STATE, 0);
   list().SendMessage(LVM_SETIMAGELIST, LVSIL_SMALL, 0);
   ::ImageList_Destroy(himlState);

@@ -2,3 +2,7 @@
 #pragma once
 #include "CWnd.h"
 #include "CButton.h"
+#include "CStatic.h"
+#include "CEdit.h"
+#include "CListBox.h"
+#include "CComboBox.h"
