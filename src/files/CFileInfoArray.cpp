@@ -1,6 +1,7 @@
 // Makes the header instantiate the exported base array.
 #define ORNUTL_INSTANTIATING_FILEINFO_ARRAY
 #include "files/CFileInfoArray.h"
+#include "util/FolderTree.h"
 #include <algorithm>
 #include <typeinfo>
 
@@ -34,13 +35,15 @@ struct Entry {
   DWORD attributes;
   DWORD sizeHigh, sizeLow;
   FILETIME creation, access, write;
+  DWORD reparseTag;
   explicit Entry(const WIN32_FIND_DATAW& fd)
       : name(fd.cFileName), attributes(fd.dwFileAttributes), sizeHigh(fd.nFileSizeHigh),
         sizeLow(fd.nFileSizeLow), creation(fd.ftCreationTime), access(fd.ftLastAccessTime),
-        write(fd.ftLastWriteTime) {}
+        write(fd.ftLastWriteTime), reparseTag(fd.dwReserved0) {}
   bool IsDirectory() const { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
-  // A directory link or junction: entering it could leave the tree or loop.
-  bool IsLink() const { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
+  // A mount point or symbolic link: entering it could leave the tree or loop. Other
+  // reparse folders are real folders and are walked.
+  bool IsLink() const { return ornfs::IsDirectoryLink(attributes, reparseTag); }
 };
 
 // A search handle closed at scope exit.
@@ -229,7 +232,9 @@ int CFileInfoArray::AddDir(CString strDirName, CString strMask, BOOL bRecurse, L
 int RecDeleteFolder(CString& strPath) {
   CString folder = strPath;
   folder.TrimRight(L"\\");
-  if (folder.IsEmpty() || folder.FindOneOf(L"*?") >= 0) return 0;
+  if (folder.IsEmpty()) return 0;
+  // Real wildcards are refused; the '?' of a long-path prefix is none.
+  if (folder.Mid(ornfs::HasDevicePrefix(folder) ? 4 : 0).FindOneOf(L"*?") >= 0) return 0;
   {
     // It must name a folder: a file's path with "\*.*" appended finds nothing, and that
     // must not pass for an empty folder that was deleted.
@@ -240,27 +245,12 @@ int RecDeleteFolder(CString& strPath) {
   }
   folder += L"\\";
   if (folder.GetLength() < 5) return 0;  // a drive root such as X:\ is never deleted
-
-  CFileFind ff;
-  if (!ff.FindFile(folder + L"*.*")) {
-    // Not even "." and ".." were listed: the folder is gone or cannot be read, and only
-    // its removal can tell success.
-    return ::RemoveDirectoryW(folder) ? 1 : 0;
-  }
-  BOOL more = TRUE;
-  while (more) {
-    more = ff.FindNextFile();
-    if (ff.IsDots()) continue;
-    CString entry = ff.GetFilePath();
-    if (ff.IsDirectory()) {
-      if (ff.MatchesMask(FILE_ATTRIBUTE_REPARSE_POINT))
-        ::RemoveDirectoryW(entry);  // the link itself, not what it points to
-      else
-        RecDeleteFolder(entry);
-    } else {
-      ::DeleteFileW(entry);
-    }
-  }
-  ff.Close();
-  return ::RemoveDirectoryW(folder) ? 1 : 0;
+  // Nor is any other root, however the path reaches it.
+  CString resolved = ornfs::ResolveFolder(folder);
+  if (resolved.IsEmpty() || ornfs::IsRootFolder(resolved)) return 0;
+  // A link given as the folder goes as a link; what it points to is not the caller's tree.
+  CString self = resolved.Left(resolved.GetLength() - 1);
+  if (ornfs::IsDirectoryLinkPath(self)) return ornfs::RemoveDirectoryLink(self) ? 1 : 0;
+  ornfs::DeleteFolderContents(resolved);
+  return ::RemoveDirectoryW(resolved) ? 1 : 0;
 }
