@@ -184,3 +184,37 @@ TEST(ColorListCtrl, SetBkColorGivesListAndHeaderOneBackground) {
   EXPECT_EQ(clr, list.At(rcL.Width() / 2, rcL.Height() - 5));
   h.DestroyWindow();
 }
+
+namespace {
+// Notes, when the list view gets WM_DESTROY, whether its header window still exists.
+LRESULT CALLBACK NoteHeaderAtDestroy(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
+  if (msg == WM_DESTROY) {
+    HWND hHeader = (HWND)::SendMessageW(hWnd, LVM_GETHEADER, 0, 0);
+    *(int*)ref = ::IsWindow(hHeader) ? 1 : 0;
+  }
+  return ::DefSubclassProc(hWnd, msg, wParam, lParam);
+}
+}  // namespace
+
+TEST(ColorListCtrl, AnObjectGoingWithItsWindowDestroysTheListBeforeItsHeader) {
+  TestApp();
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, L"p", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+  int headerAtDestroy = -1;
+  HWND hList = nullptr, hHeader = nullptr;
+  {
+    CColorListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 280, 180), &parent, 7));
+    list.InsertColumn(0, L"A", LVCFMT_LEFT, 40);
+    hList = list.m_hWnd;
+    hHeader = (HWND)list.SendMessage(LVM_GETHEADER);
+    ASSERT_EQ(&list.GetSortHeader(), CWnd::FromHandlePermanent(hHeader));
+    ::SetWindowSubclass(hList, &NoteHeaderAtDestroy, 1, (DWORD_PTR)&headerAtDestroy);
+  }
+  EXPECT_EQ(1, headerAtDestroy) << "the header member destroyed the list view's header under the living list";
+  EXPECT_FALSE(::IsWindow(hList));
+  EXPECT_FALSE(::IsWindow(hHeader));
+  EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hList));
+  EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hHeader));
+  parent.DestroyWindow();
+}
