@@ -1,6 +1,7 @@
 // The sortable report list in a host dialog: heading strings, row records, sorting by header
 // clicks and its history, layout persistence through the profile, thumb-drag scrolling.
 #include "ListTestHost.h"
+#include "ProbeColors.h"
 #include <malloc.h>
 #include "lists/ListHelpers.h"
 
@@ -572,9 +573,9 @@ TEST_F(SortListTest, ThumbMessagesOnAnEmptyListDoNothingHarmful) {
 // --- Colours ---------------------------------------------------------------------------------
 
 TEST_F(SortListTest, SetBkColorReachesListAndHeader) {
-  list().SetBkColor(RGB(10, 20, 30));
-  EXPECT_EQ(RGB(10, 20, 30), (COLORREF)list().SendMessage(LVM_GETBKCOLOR));
-  EXPECT_EQ(RGB(10, 20, 30), list().m_headerCtrl.GetBkColor());
+  list().SetBkColor(orntest::probe::kInk);
+  EXPECT_EQ(orntest::probe::kInk, (COLORREF)list().SendMessage(LVM_GETBKCOLOR));
+  EXPECT_EQ(orntest::probe::kInk, list().m_headerCtrl.GetBkColor());
 }
 
 // --- Adopted text arrays -------------------------------------------------------------------
