@@ -1,5 +1,7 @@
 #include "files/CFileInfo.h"
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <cpuid.h>
 #include <emmintrin.h>
 #include <wmmintrin.h>
@@ -174,6 +176,7 @@ DWORD SumChunk(DWORD sum, const BYTE* p, size_t n) {
 }
 
 const DWORD kChunkBytes = 16384;
+const ULONGLONG kChunksPerRead = 16;  // chunks fetched with one read when more are wanted
 
 // Closes a handle at scope exit.
 struct HandleGuard {
@@ -236,7 +239,10 @@ void CFileInfo::Fill(const CString& strFolder, const wchar_t* pszName, DWORD dwA
                      DWORD nSizeHigh, DWORD nSizeLow, const FILETIME& ftCreation,
                      const FILETIME& ftAccess, const FILETIME& ftWrite, LONG lParam,
                      TimeCache* pCache) {
-  m_strFilePath = strFolder;
+  // One allocation for the path: its length is known before it is put together.
+  m_strFilePath.Empty();
+  m_strFilePath.Preallocate(strFolder.GetLength() + (int)wcslen(pszName));
+  m_strFilePath += strFolder;
   m_strFilePath += pszName;
   m_dwAttributes = dwAttributes;
   m_uhFileSize = ((ULONGLONG)nSizeHigh << 32) | nSizeLow;
@@ -323,21 +329,44 @@ DWORD CFileInfo::Fingerprint(bool bCRC, ULONGLONG uhUpTo, BOOL bInitialize,
 
   // A bound below one chunk is read in requests of its size, which do not shrink as the
   // bound comes closer; the last read may carry the count past it.
-  BYTE buffer[kChunkBytes];
   const DWORD request = (DWORD)std::min<ULONGLONG>(kChunkBytes, bound);
-  while (processed < bound) {
+  // Chunks are the unit of everything the caller sees (the count, the abort check, the
+  // progress), but several are fetched with one read: a read costs more than the bytes it
+  // copies, and the chunks of one read are the same bytes consecutive reads would give.
+  BYTE local[kChunkBytes];
+  std::unique_ptr<BYTE[]> ahead;
+  BYTE* buffer = local;
+  ULONGLONG nChunksPerRead = 1;
+  const ULONGLONG nChunksWanted = (bound - processed + request - 1) / request;
+  if (request == kChunkBytes && nChunksWanted > 1) {
+    nChunksPerRead = std::min<ULONGLONG>(nChunksWanted, kChunksPerRead);
+    ahead.reset(new (std::nothrow) BYTE[(size_t)nChunksPerRead * kChunkBytes]);
+    if (ahead)
+      buffer = ahead.get();
+    else
+      nChunksPerRead = 1;
+  }
+  bool bStop = false;
+  while (!bStop && processed < bound) {
+    const ULONGLONG nChunks = std::min<ULONGLONG>((bound - processed + request - 1) / request, nChunksPerRead);
     DWORD got = 0;
-    if (!::ReadFile(file.h, buffer, request, &got, nullptr) || got == 0) break;
-    if (pbAbort && *pbAbort) break;  // the chunk is dropped; the count stays consistent
-    value = bCRC ? CrcChunk(value, buffer, got) : SumChunk(value, buffer, got);
-    if (pdwProgress) {
-      // Whole words, then the tail, each added in one interlocked step so that threads
-      // sharing the counter lose nothing.
-      const DWORD words = got & ~3u;
-      ::InterlockedExchangeAdd((volatile LONG*)pdwProgress, (LONG)words);
-      if (got & 3u) ::InterlockedExchangeAdd((volatile LONG*)pdwProgress, (LONG)(got & 3u));
+    if (!::ReadFile(file.h, buffer, (DWORD)nChunks * request, &got, nullptr) || got == 0) break;
+    for (DWORD at = 0; at < got; at += request) {
+      const DWORD n = std::min(request, got - at);
+      if (pbAbort && *pbAbort) {  // the chunk is dropped; the count stays consistent
+        bStop = true;
+        break;
+      }
+      value = bCRC ? CrcChunk(value, buffer + at, n) : SumChunk(value, buffer + at, n);
+      if (pdwProgress) {
+        // Whole words, then the tail, each added in one interlocked step so that threads
+        // sharing the counter lose nothing.
+        const DWORD words = n & ~3u;
+        ::InterlockedExchangeAdd((volatile LONG*)pdwProgress, (LONG)words);
+        if (n & 3u) ::InterlockedExchangeAdd((volatile LONG*)pdwProgress, (LONG)(n & 3u));
+      }
+      processed += n;
     }
-    processed += got;
   }
   ::CloseHandle(file.h);
   file.h = INVALID_HANDLE_VALUE;

@@ -64,9 +64,10 @@ class ORNUTL_API CFileInfo {
   BOOL IsNormal() const { return m_dwAttributes == 0; }
 
   // Fingerprints. uhUpTo bounds the bytes a call feeds in: 0, or more than the size, means
-  // the whole file; otherwise it is rounded up to a multiple of 4 (reads are 16384 bytes,
-  // so the last one may carry past the bound). bInitialize restarts the value. *pbAbort,
-  // read before each chunk is processed, stops the call with that chunk dropped;
+  // the whole file; otherwise it is rounded up to a multiple of 4 (the file is taken in
+  // chunks of 16384 bytes, or of the bound when it is smaller, so the last chunk may carry
+  // past the bound; several chunks may come with one read). bInitialize restarts the value.
+  // *pbAbort, read before each chunk is processed, stops the call with that chunk dropped;
   // *pdwProgress is raised by the bytes processed (interlocked adds, never reset, wrapping
   // at 2^32; threads may share one counter and none of their bytes is lost). A file
   // that cannot be opened, or is shorter than recorded, leaves the count where it is, so a

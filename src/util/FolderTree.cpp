@@ -64,13 +64,6 @@ struct Entry {
   DWORD tag;  // reparse tag, when the attributes say there is one
 };
 
-struct FindGuard {
-  HANDLE h;
-  ~FindGuard() {
-    if (h != INVALID_HANDLE_VALUE) ::FindClose(h);
-  }
-};
-
 // Every entry of the folder but "." and "..", read whole before anything in it changes.
 void ReadFolder(const CString& strFolder, std::vector<Entry>& out) {
   WIN32_FIND_DATAW fd;

@@ -7,6 +7,16 @@
 
 namespace ornfs {
 
+// A search handle closed at scope exit.
+struct FindGuard {
+  HANDLE h;
+  ~FindGuard() {
+    if (h != INVALID_HANDLE_VALUE) ::FindClose(h);
+  }
+  FindGuard(const FindGuard&) = delete;
+  FindGuard& operator=(const FindGuard&) = delete;
+};
+
 // A directory entry that stands for another name: a mount point or a symbolic link (every
 // reparse tag with the name-surrogate bit). Other reparse folders (cloud placeholders,
 // deduplicated folders) are real folders. A reparse folder whose tag the system does not
