@@ -255,12 +255,5 @@ int RecDeleteFolder(CString& strPath) {
   }
   folder += L"\\";
   if (folder.GetLength() < 5) return 0;  // a drive root such as X:\ is never deleted
-  // Nor is any other root, however the path reaches it.
-  CString resolved = ornfs::ResolveFolder(folder);
-  if (resolved.IsEmpty() || ornfs::IsRootFolder(resolved)) return 0;
-  // A link given as the folder goes as a link; what it points to is not the caller's tree.
-  CString self = resolved.Left(resolved.GetLength() - 1);
-  if (ornfs::IsDirectoryLinkPath(self)) return ornfs::RemoveDirectoryLink(self) ? 1 : 0;
-  ornfs::DeleteFolderContents(resolved);
-  return ::RemoveDirectoryW(resolved) ? 1 : 0;
+  return ornfs::DeleteFolder(folder);     // nor any other root, however the path reaches it
 }

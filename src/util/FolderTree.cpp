@@ -141,6 +141,18 @@ bool RemoveDirectoryLink(const CString& strPath) {
   return removed;
 }
 
+int DeleteFolder(const CString& strFolder) {
+  // A root can never be removed, so the result is 0 either way; emptying a whole drive,
+  // share or volume is never what a caller meant, whichever way the path reaches it.
+  CString resolved = ResolveFolder(strFolder);
+  if (resolved.IsEmpty() || IsRootFolder(resolved)) return 0;
+  // A link given as the folder goes as a link; what it points to is not the caller's tree.
+  CString self = resolved.Left(resolved.GetLength() - 1);
+  if (IsDirectoryLinkPath(self)) return RemoveDirectoryLink(self) ? 1 : 0;
+  DeleteFolderContents(resolved);
+  return ::RemoveDirectoryW(resolved) ? 1 : 0;
+}
+
 void DeleteFolderContents(const CString& strFolder) {
   struct Frame {
     CString folder;             // with its trailing backslash

@@ -49,6 +49,11 @@ bool IsDirectoryLinkPath(const CString& strPath);
 // through the path (then nothing is removed, and the target is never touched).
 bool RemoveDirectoryLink(const CString& strPath);
 
+// Deletes the folder strFolder (ending with a backslash, in any form ResolveFolder takes)
+// unless it resolves to a root: a directory link goes as a link, anything else with
+// everything in it (DeleteFolderContents). 1 when the folder, or the link, is gone.
+int DeleteFolder(const CString& strFolder);
+
 // Deletes everything inside strFolder (ending with a backslash), deepest first: files are
 // deleted, folders removed once emptied, directory links removed as links and never
 // entered. Failures are skipped. The walk keeps its own stack, so a tree of any depth

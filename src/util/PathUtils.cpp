@@ -79,15 +79,7 @@ int DeleteRecurDirectory(CString& strPath) {
   // name, and empty them.
   CString folder = strPath;
   if (folder[folder.GetLength() - 1] != L'\\') folder += L'\\';
-  // A root can never be removed, so the result is 0 either way; emptying a whole drive,
-  // share or volume is never what a caller meant, whichever way the path reaches it.
-  CString resolved = ornfs::ResolveFolder(folder);
-  if (resolved.IsEmpty() || ornfs::IsRootFolder(resolved)) return 0;
-  // A link given as the folder goes as a link; what it points to is not the caller's tree.
-  CString self = resolved.Left(resolved.GetLength() - 1);
-  if (ornfs::IsDirectoryLinkPath(self)) return ornfs::RemoveDirectoryLink(self) ? 1 : 0;
-  ornfs::DeleteFolderContents(resolved);
-  return ::RemoveDirectoryW(resolved) ? 1 : 0;
+  return ornfs::DeleteFolder(folder);
 }
 
 void CStringToString(std::string& strOut, const CString& strIn) {

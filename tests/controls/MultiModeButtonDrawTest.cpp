@@ -128,6 +128,15 @@ class MultiModeButtonDrawTest : public ::testing::Test {
     if (host.m_hWnd) host.DestroyWindow();
   }
   CDrawProbe& btn() { return host.m_btn; }
+  // A second host whose button 100 is a default push button (BS_DEFPUSHBUTTON), sized and
+  // styled like the first host's, with the default-button border on.
+  void MakeDefaultButtonHost(CDrawHost& h) {
+    DialogTemplate t(L"Default", 200, 100);
+    t.Add({L"Button", L"OK", 100, BS_DEFPUSHBUTTON, 5, 5, 60, 16});
+    ASSERT_TRUE(h.CreateIndirect(t.Get()));
+    h.m_btn.MoveWindow(0, 0, kW, kH, FALSE);
+    h.m_btn.setFocusStyle(CMultiModeButton::focusRectDefault);
+  }
   DialogTemplate tmpl{L"Draw", 200, 100};
   CDrawHost host;
 };
@@ -416,13 +425,8 @@ TEST_F(MultiModeButtonDrawTest, AFocusedDefaultButtonGetsTheDarkBorder) {
   Paint(btn(), plain, ODS_FOCUS);  // the dialog's plain push button is not a default one
   EXPECT_NE(Sys(COLOR_3DDKSHADOW), plain.At(kW - 2, kH / 2));
 
-  // Button 100 of a second host is BS_DEFPUSHBUTTON.
-  DialogTemplate t(L"Default", 200, 100);
-  t.Add({L"Button", L"OK", 100, BS_DEFPUSHBUTTON, 5, 5, 60, 16});
   CDrawHost h2;
-  ASSERT_TRUE(h2.CreateIndirect(t.Get()));
-  h2.m_btn.MoveWindow(0, 0, kW, kH, FALSE);
-  h2.m_btn.setFocusStyle(CMultiModeButton::focusRectDefault);
+  ASSERT_NO_FATAL_FAILURE(MakeDefaultButtonHost(h2));
   Paint(h2.m_btn, framed, ODS_FOCUS);
   const COLORREF dark = Sys(COLOR_3DDKSHADOW);
   EXPECT_EQ(dark, framed.At(0, 0));
@@ -693,14 +697,9 @@ TEST_F(MultiModeButtonDrawTest, TheKeptBitmapGoesWithTheWindow) {
 TEST_F(MultiModeButtonDrawTest, APenBrushOrFontThatCannotBeMadeLeavesNothingOfOursSelected) {
   GdiCreationFault fault;
   ASSERT_TRUE(fault.Installed());
-  // Button 100 of a second host is a default push button: its focused drawing makes the
-  // most objects (the default border).
-  DialogTemplate t(L"Default", 200, 100);
-  t.Add({L"Button", L"OK", 100, BS_DEFPUSHBUTTON, 5, 5, 60, 16});
+  // A default push button: its focused drawing makes the most objects (the default border).
   CDrawHost h2;
-  ASSERT_TRUE(h2.CreateIndirect(t.Get()));
-  h2.m_btn.MoveWindow(0, 0, kW, kH, FALSE);
-  h2.m_btn.setFocusStyle(CMultiModeButton::focusRectDefault);
+  ASSERT_NO_FATAL_FAILURE(MakeDefaultButtonHost(h2));
   h2.m_btn.setBitmapId(IDB_CLOSE_NORMAL, ornpal::button::kTransparent);
   struct Setup {
     const char* name;

@@ -261,7 +261,11 @@ class CurrentFolder {
   bool m_set;
 };
 
-typedef int (*DeleteFunction)(CString&);
+// The two functions that delete a tree, for the cases both must meet.
+const struct {
+  const char* name;
+  int (*f)(CString&);
+} kDeleteFunctions[] = {{"DeleteRecurDirectory", &DeleteRecurDirectory}, {"RecDeleteFolder", &RecDeleteFolder}};
 
 }  // namespace
 
@@ -304,11 +308,7 @@ TEST(PathUtilsTest, DeleteFunctionsRefuseEveryPathThatResolvesToARoot) {
     ADD_FAILURE() << "no share could be mapped to the temporary folder";
   }
 
-  const struct {
-    const char* name;
-    DeleteFunction f;
-  } functions[] = {{"DeleteRecurDirectory", &DeleteRecurDirectory}, {"RecDeleteFolder", &RecDeleteFolder}};
-  for (const auto& fn : functions) {
+  for (const auto& fn : kDeleteFunctions) {
     for (const Case& c : cases) {
       std::unique_ptr<CurrentFolder> cwd;
       if (c.fromDeeper) {
@@ -325,7 +325,7 @@ TEST(PathUtilsTest, DeleteFunctionsRefuseEveryPathThatResolvesToARoot) {
   }
 
   // The same names reach folders below the root, which both functions delete.
-  for (const auto& fn : functions) {
+  for (const auto& fn : kDeleteFunctions) {
     ASSERT_TRUE(drive.LeadsToFolder());
     CString below((d + L"sub\\").c_str());
     EXPECT_EQ(1, fn.f(below)) << fn.name;
@@ -359,12 +359,8 @@ TEST(PathUtilsTest, ALinkGivenAsTheFolderIsRemovedAsALinkAndItsTargetIsKept) {
   std::wstring target = MakeTree(dir, L"target");
   std::wstring emptyTarget = dir.path() + L"emptytarget";
   ::CreateDirectoryW(emptyTarget.c_str(), nullptr);
-  const struct {
-    const char* name;
-    DeleteFunction f;
-  } functions[] = {{"DeleteRecurDirectory", &DeleteRecurDirectory}, {"RecDeleteFolder", &RecDeleteFolder}};
   int n = 0;
-  for (const auto& fn : functions) {
+  for (const auto& fn : kDeleteFunctions) {
     for (const std::wstring& to : {NoSlash(target), emptyTarget}) {
       std::wstring link = dir.path() + L"link" + std::to_wstring(n++);
       if (!orntest::MakeDirLink(link, to)) GTEST_SKIP() << "no directory links here";
@@ -387,12 +383,8 @@ TEST(PathUtilsTest, ALinkInsideTheTreeToAnEmptyFolderLeavesThatFolder) {
   orntest::TempDir dir;
   std::wstring emptyTarget = dir.path() + L"emptytarget";
   ::CreateDirectoryW(emptyTarget.c_str(), nullptr);
-  const struct {
-    const char* name;
-    DeleteFunction f;
-  } functions[] = {{"DeleteRecurDirectory", &DeleteRecurDirectory}, {"RecDeleteFolder", &RecDeleteFolder}};
   int n = 0;
-  for (const auto& fn : functions) {
+  for (const auto& fn : kDeleteFunctions) {
     std::wstring t = MakeTree(dir, (L"tree" + std::to_wstring(n++)).c_str());
     if (!orntest::MakeDirLink(t + L"link", emptyTarget)) GTEST_SKIP() << "no directory links here";
     CString arg(t.c_str());
@@ -412,11 +404,7 @@ TEST(PathUtilsTest, DeepTreesAreCreatedAndDeletedWithinASmallStack) {
   const std::wstring top = L"\\\\?\\" + dir.path() + L"deep\\";
   std::wstring deepest = top;
   for (int i = 1; i < kLevels; ++i) deepest += L"d\\";
-  const struct {
-    const char* name;
-    DeleteFunction f;
-  } functions[] = {{"DeleteRecurDirectory", &DeleteRecurDirectory}, {"RecDeleteFolder", &RecDeleteFolder}};
-  for (const auto& fn : functions) {
+  for (const auto& fn : kDeleteFunctions) {
     CString path(deepest.c_str());
     int created = 0;
     orntest::RunWithStackLeft(kStackLeft, [&] { created = CreateRecurDirectory(path); });
