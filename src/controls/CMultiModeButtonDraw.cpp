@@ -26,6 +26,8 @@ const int kSeparatorInset = 3;     // its distance from the top and the bottom
 const int kGlyphGap = 5;           // between a bitmap and a check or radio glyph
 const int kFocusInset = 4;         // the focus rectangle inside the button
 const int kGradientBands = 255;    // bands of the fallback gradient (the end colour is never reached)
+const int kGradientInsetTopLeft = 1;      // the gradient face inside the 3D frame: left and top
+const int kGradientInsetBottomRight = 2;  // ... right and bottom, past the frame's shadow
 }  // namespace
 
 bool CMultiModeButton::isPressedShift(const DRAWITEMSTRUCT* lpDIS) const {
@@ -81,7 +83,9 @@ void CMultiModeButton::drawFrame(CDC* pDC, LPDRAWITEMSTRUCT lpDIS) {
   pDC->FillSolidRect(&face, crFace);
 
   if (m_bGradient) {
-    CRect grad(lpDIS->rcItem.left + 1, lpDIS->rcItem.top + 1, lpDIS->rcItem.right - 2, lpDIS->rcItem.bottom - 2);
+    const RECT& r = lpDIS->rcItem;
+    CRect grad(r.left + kGradientInsetTopLeft, r.top + kGradientInsetTopLeft, r.right - kGradientInsetBottomRight,
+               r.bottom - kGradientInsetBottomRight);
     if (m_bTracking)
       drawGradientRect(pDC, grad, m_rgbTopGradientHot, m_rgbBottomGradientHot, TRUE);
     else
