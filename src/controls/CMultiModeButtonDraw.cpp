@@ -7,6 +7,7 @@
 // Not done: nothing known.
 #include "controls/CMultiModeButton.h"
 #include <algorithm>
+#include <vector>
 #include "controls/CButtonBitmapCache.h"
 #include "module/CScopedSelect.h"
 #include "module/CXTPPenDC.h"
@@ -373,6 +374,7 @@ void CMultiModeButton::drawGradientRect(CDC* pDC, CRect rect, COLORREF rgbStart,
   if (!pDC) return;  // the bands need somewhere to go
   // 255 bands: the last one is i = 254, so the end colour itself is never reached.
   const int span = nVertical ? rect.Height() : rect.Width();
+  const int across = nVertical ? rect.Width() : rect.Height();
   const float step = (float)span / (float)kGradientBands;
   // Each band edge is rounded to single precision before it is cut to a pixel: where the
   // arithmetic runs wider (the i686 floating-point stack), the last edge would otherwise
@@ -385,16 +387,32 @@ void CMultiModeButton::drawGradientRect(CDC* pDC, CRect rect, COLORREF rgbStart,
     volatile float f = (float)start + (float)((end - start) * i) / (float)kGradientBands;
     return (int)f;
   };
+  // Every pixel row (or column) takes the colour of the band that covers it; a band that
+  // covers none changes nothing. The rows are laid out in a one-pixel strip and copied
+  // in one stretch across the rectangle, the same pixels as one fill per band.
+  const int covered = edge(kGradientBands);
+  std::vector<DWORD> strip((size_t)std::max(covered, 0));
   COLORREF last = rgbStart;
   for (int i = 0; i < kGradientBands; ++i) {
     last = RGB(channel(GetRValue(rgbStart), GetRValue(rgbEnd), i), channel(GetGValue(rgbStart), GetGValue(rgbEnd), i),
                channel(GetBValue(rgbStart), GetBValue(rgbEnd), i));
-    const int from = edge(i), to = edge(i + 1);
-    if (to <= from) continue;  // a band that covers no pixel row changes no pixel
-    CRect band = nVertical ? CRect(rect.left, rect.top + from, rect.right, rect.top + to)
-                           : CRect(rect.left + from, rect.top, rect.left + to, rect.bottom);
-    pDC->FillSolidRect(&band, last);
+    const DWORD pixel = ((DWORD)GetRValue(last) << 16) | ((DWORD)GetGValue(last) << 8) | GetBValue(last);
+    for (int at = std::max(edge(i), 0); at < edge(i + 1) && at < covered; ++at) strip[(size_t)at] = pixel;
   }
-  // The DC's background colour ends as the last band's would have left it.
+  if (covered > 0 && across > 0) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = nVertical ? 1 : covered;
+    bi.bmiHeader.biHeight = nVertical ? -covered : -1;  // top-down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    HDC hdc = pDC->GetSafeHdc();
+    const int oldMode = ::SetStretchBltMode(hdc, COLORONCOLOR);
+    ::StretchDIBits(hdc, rect.left, rect.top, nVertical ? across : covered, nVertical ? covered : across, 0, 0,
+                    bi.bmiHeader.biWidth, nVertical ? covered : 1, strip.data(), &bi, DIB_RGB_COLORS, SRCCOPY);
+    if (oldMode) ::SetStretchBltMode(hdc, oldMode);
+  }
+  // The DC's background colour ends as filling the last band would have left it.
   pDC->SetBkColor(last);
 }
