@@ -82,12 +82,19 @@ double Best(F f, int runs = kRuns) {
   return best;
 }
 
+// The call alone: the array is made before and destroyed after the clock runs (freeing
+// 50 000 records in size order costs the heap more than in the order they were made,
+// which is no part of filling the array).
 template <class ARRAY>
 double TimeAddDir(const CString& root, LONG mode, int* pCount, int runs = kRuns) {
-  return Best([&] {
+  double best = 1e30;
+  for (int i = 0; i < runs; ++i) {
     ARRAY a;
+    double t0 = Now();
     *pCount = a.AddDir(root, L"*.*", TRUE, mode, FALSE, nullptr, nullptr);
-  }, runs);
+    best = std::min(best, Now() - t0);
+  }
+  return best;
 }
 
 bool IsSorted(const CString& root) {

@@ -202,11 +202,31 @@ void CFileInfoArray::MergeSorted(std::vector<CFileInfo>& added, LONG lAddParam) 
     for (INT_PTR j = 0; j < k; ++j) m_pData[n + j] = std::move(added[(size_t)j]);
     return;
   }
-  // The order is worked out on indexes, newest first, so each record moves only once.
+  // The order is worked out on compact keys, so the sort touches no record and each
+  // record moves only once. Among equal keys the newest goes first.
   std::vector<size_t> order((size_t)k);
-  for (size_t j = 0; j < order.size(); ++j) order[j] = order.size() - 1 - j;
-  std::stable_sort(order.begin(), order.end(),
-                   [&](size_t a, size_t b) { return Before(lAddParam, added[a], added[b]); });
+  const bool bBySize = lAddParam == ADD_SIZE_ASCENDING || lAddParam == ADD_SIZE_DESCENDING;
+  if (bBySize) {
+    std::vector<std::pair<ULONGLONG, size_t>> keys((size_t)k);
+    const bool bAscending = lAddParam == ADD_SIZE_ASCENDING;
+    for (size_t j = 0; j < keys.size(); ++j)
+      keys[j] = {bAscending ? added[j].m_uhFileSize : ~added[j].m_uhFileSize, keys.size() - 1 - j};
+    std::sort(keys.begin(), keys.end());
+    for (size_t j = 0; j < keys.size(); ++j) order[j] = keys.size() - 1 - keys[j].second;
+  } else {
+    typedef std::pair<LPCWSTR, size_t> PathKey;
+    std::vector<PathKey> keys((size_t)k);
+    for (size_t j = 0; j < keys.size(); ++j) {
+      const size_t newestFirst = keys.size() - 1 - j;
+      keys[j] = {added[newestFirst].m_strFilePath.GetString(), newestFirst};
+    }
+    const bool bAscending = lAddParam == ADD_PATH_ASCENDING;
+    std::stable_sort(keys.begin(), keys.end(), [bAscending](const PathKey& a, const PathKey& b) {
+      const int c = wcscmp(a.first, b.first);
+      return bAscending ? c < 0 : c > 0;
+    });
+    for (size_t j = 0; j < keys.size(); ++j) order[j] = keys[j].second;
+  }
   SetSize(n + k, -1);
   // From the back: of the last old record and the last new one, the old record goes last
   // unless the new one must follow it.
