@@ -63,7 +63,10 @@ class FW_API CWnd : public CCmdTarget {
   HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
   operator HWND() const { return this ? m_hWnd : nullptr; }
 
-  // Creation and destruction
+  // Creation and destruction. A failed creation calls PostNcDestroy once, whether the
+  // window never existed or was made and destroyed again (WM_CREATE returned -1): an object
+  // that deletes itself there is gone after FALSE. Destroying the application's main
+  // window clears its m_pMainWnd and posts WM_QUIT.
   virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                       CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
   virtual BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
