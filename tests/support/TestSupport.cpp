@@ -1,6 +1,7 @@
 #include "TestSupport.h"
 #include <commctrl.h>
 #include <shellapi.h>
+#include <climits>
 #include <cstdio>
 
 namespace orntest {
@@ -65,6 +66,20 @@ void PixelCanvas::Fill(COLORREF c) {
   ::GdiFlush();
   DWORD v = ((DWORD)GetRValue(c) << 16) | ((DWORD)GetGValue(c) << 8) | GetBValue(c);
   for (size_t i = 0; i < (size_t)m_cx * (size_t)m_cy; ++i) m_bits[i] = v;
+}
+
+RECT PixelCanvas::Bounds(COLORREF c, RECT rc) const {
+  RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int y = std::max<int>(rc.top, 0); y < std::min<int>(rc.bottom, m_cy); ++y)
+    for (int x = std::max<int>(rc.left, 0); x < std::min<int>(rc.right, m_cx); ++x)
+      if (At(x, y) == c) {
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  if (box.left == INT_MAX) return RECT{0, 0, 0, 0};
+  return box;
 }
 
 int PixelCanvas::Count(COLORREF c, RECT rc) const {

@@ -31,6 +31,9 @@ class PixelCanvas {
   void Fill(COLORREF c);
   // Counts the pixels of colour c in the rectangle (clipped to the canvas).
   int Count(COLORREF c, RECT rc) const;
+  // The smallest rectangle holding every pixel of colour c inside rc (clipped to the
+  // canvas); empty (all zero) when there is none.
+  RECT Bounds(COLORREF c, RECT rc) const;
   // Paints hWnd's client area here with WM_PRINTCLIENT (or WM_PRINT when nonClient).
   void PrintWindow(HWND hWnd, bool nonClient = false);
   HBITMAP bitmap() const { return m_hbm; }
