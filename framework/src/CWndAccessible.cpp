@@ -68,15 +68,13 @@ class CWndAccessible final : public IAccessible {
   // IAccessible: the window object's virtuals where it has them, else the standard object.
   HRESULT STDMETHODCALLTYPE get_accParent(IDispatch** ppdispParent) override { return Std(&IAccessible::get_accParent, ppdispParent); }
   HRESULT STDMETHODCALLTYPE get_accChildCount(LONG* pcountChildren) override {
-    if (CWnd* w = Wnd()) return w->get_accChildCount(pcountChildren);
-    return Std(&IAccessible::get_accChildCount, pcountChildren);
+    return Route(&CWnd::get_accChildCount, &IAccessible::get_accChildCount, pcountChildren);
   }
   HRESULT STDMETHODCALLTYPE get_accChild(VARIANT varChild, IDispatch** ppdispChild) override {
     return Std(&IAccessible::get_accChild, varChild, ppdispChild);
   }
   HRESULT STDMETHODCALLTYPE get_accName(VARIANT varChild, BSTR* pszName) override {
-    if (CWnd* w = Wnd()) return w->get_accName(varChild, pszName);
-    return Std(&IAccessible::get_accName, varChild, pszName);
+    return Route(&CWnd::get_accName, &IAccessible::get_accName, varChild, pszName);
   }
   HRESULT STDMETHODCALLTYPE get_accValue(VARIANT varChild, BSTR* pszValue) override {
     return Std(&IAccessible::get_accValue, varChild, pszValue);
@@ -85,12 +83,10 @@ class CWndAccessible final : public IAccessible {
     return Std(&IAccessible::get_accDescription, varChild, pszDescription);
   }
   HRESULT STDMETHODCALLTYPE get_accRole(VARIANT varChild, VARIANT* pvarRole) override {
-    if (CWnd* w = Wnd()) return w->get_accRole(varChild, pvarRole);
-    return Std(&IAccessible::get_accRole, varChild, pvarRole);
+    return Route(&CWnd::get_accRole, &IAccessible::get_accRole, varChild, pvarRole);
   }
   HRESULT STDMETHODCALLTYPE get_accState(VARIANT varChild, VARIANT* pvarState) override {
-    if (CWnd* w = Wnd()) return w->get_accState(varChild, pvarState);
-    return Std(&IAccessible::get_accState, varChild, pvarState);
+    return Route(&CWnd::get_accState, &IAccessible::get_accState, varChild, pvarState);
   }
   HRESULT STDMETHODCALLTYPE get_accHelp(VARIANT varChild, BSTR* pszHelp) override {
     return Std(&IAccessible::get_accHelp, varChild, pszHelp);
@@ -106,8 +102,7 @@ class CWndAccessible final : public IAccessible {
     return Std(&IAccessible::get_accSelection, pvarChildren);
   }
   HRESULT STDMETHODCALLTYPE get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction) override {
-    if (CWnd* w = Wnd()) return w->get_accDefaultAction(varChild, pszDefaultAction);
-    return Std(&IAccessible::get_accDefaultAction, varChild, pszDefaultAction);
+    return Route(&CWnd::get_accDefaultAction, &IAccessible::get_accDefaultAction, varChild, pszDefaultAction);
   }
   HRESULT STDMETHODCALLTYPE accSelect(LONG flagsSelect, VARIANT varChild) override {
     return Std(&IAccessible::accSelect, flagsSelect, varChild);
@@ -122,8 +117,7 @@ class CWndAccessible final : public IAccessible {
     return Std(&IAccessible::accHitTest, xLeft, yTop, pvarChild);
   }
   HRESULT STDMETHODCALLTYPE accDoDefaultAction(VARIANT varChild) override {
-    if (CWnd* w = Wnd()) return w->accDoDefaultAction(varChild);
-    return Std(&IAccessible::accDoDefaultAction, varChild);
+    return Route(&CWnd::accDoDefaultAction, &IAccessible::accDoDefaultAction, varChild);
   }
   HRESULT STDMETHODCALLTYPE put_accName(VARIANT varChild, BSTR szName) override {
     return Std(&IAccessible::put_accName, varChild, szName);
@@ -144,6 +138,12 @@ class CWndAccessible final : public IAccessible {
   template <class C, class... P, class... A>
   HRESULT Std(HRESULT (STDMETHODCALLTYPE C::*fn)(P...), A... args) {
     return m_pStd ? (m_pStd->*fn)(args...) : E_FAIL;
+  }
+  // The window object's answer while it has one, else the standard object's.
+  template <class... P, class... Q, class... A>
+  HRESULT Route(HRESULT (CWnd::*own)(P...), HRESULT (STDMETHODCALLTYPE IAccessible::*std)(Q...), A... args) {
+    if (CWnd* w = Wnd()) return (w->*own)(args...);
+    return Std(std, args...);
   }
 
   LONG m_nRefs = 1;

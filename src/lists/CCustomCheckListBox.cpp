@@ -19,20 +19,34 @@ CProcessLocalObject<_AFX_CHECKLIST_STATE> s_checkListState;
 const int kCheckColumnGap = 2;
 const int kCheckInset = 1;
 
-// A memory DC for one copy out of the check strip.
+// The check strip selected into one memory DC that every drawing copies from, made at the
+// first drawing (a DC per item costs as much as the copy itself). Defined after the shared
+// state, it is destroyed before it, so the strip is out of the DC when it is deleted.
 class CStripDC {
  public:
-  explicit CStripDC(HDC hdcLike) : m_hDC(::CreateCompatibleDC(hdcLike)) {}
+  CStripDC() = default;
   ~CStripDC() {
-    if (m_hDC) ::DeleteDC(m_hDC);
+    if (m_hDC) {
+      ::SelectObject(m_hDC, m_hOld);
+      ::DeleteDC(m_hDC);
+    }
   }
   CStripDC(const CStripDC&) = delete;
   CStripDC& operator=(const CStripDC&) = delete;
-  HDC get() const { return m_hDC; }
+  // The DC holding hStrip (left to right), or null when none can be made.
+  HDC Get(HBITMAP hStrip) {
+    if (!m_hDC && hStrip && (m_hDC = ::CreateCompatibleDC(nullptr)) != nullptr) {
+      ::SetLayout(m_hDC, 0);
+      m_hOld = ::SelectObject(m_hDC, hStrip);
+    }
+    return m_hDC;
+  }
 
  private:
-  HDC m_hDC;
+  HDC m_hDC = nullptr;
+  HGDIOBJ m_hOld = nullptr;  // the DC's own bitmap, selected back before it is deleted
 };
+CStripDC s_stripDC;
 
 }  // namespace
 
@@ -42,6 +56,7 @@ BEGIN_MESSAGE_MAP(CCustomCheckListBox, CListBox)
   ON_WM_CREATE()
   ON_WM_LBUTTONDBLCLK()
   ON_MESSAGE(WM_SETFONT, OnSetFont)
+  ON_MESSAGE(WM_SETREDRAW, OnSetRedraw)
   ON_MESSAGE(LB_ADDSTRING, OnLBAddString)
   ON_MESSAGE(LB_FINDSTRING, OnLBFindString)
   ON_MESSAGE(LB_FINDSTRINGEXACT, OnLBFindStringExact)
@@ -82,6 +97,8 @@ void CCustomCheckListBox::PostNcDestroy() {
   // Records the parent never had released (it did not reflect WM_DELETEITEM) go now: the
   // list box holds no item any more.
   DeleteAllRecords();
+  m_bRedraw = true;
+  m_bChangedWithoutRedraw = false;
   CListBox::PostNcDestroy();
 }
 
@@ -101,6 +118,8 @@ DWORD_PTR CCustomCheckListBox::UserDataOf(DWORD_PTR dwItemData) const {
 DWORD_PTR CCustomCheckListBox::RawItemData(int nIndex) {
   return (DWORD_PTR)DefWindowProc(LB_GETITEMDATA, (WPARAM)nIndex, 0);
 }
+
+int CCustomCheckListBox::ItemCount() { return (int)DefWindowProc(LB_GETCOUNT, 0, 0); }
 
 tagCHECKLIST_ITEM* CCustomCheckListBox::GetRecord(int nIndex) {
   return nIndex < 0 ? nullptr : RecordOf(RawItemData(nIndex));
@@ -122,7 +141,7 @@ void CCustomCheckListBox::DeleteAllRecords() {
 }
 
 tagCHECKLIST_ITEM* CCustomCheckListBox::EnsureRecord(int nIndex) {
-  if (nIndex < 0 || nIndex >= GetCount()) return nullptr;
+  if (nIndex < 0 || nIndex >= ItemCount()) return nullptr;
   DWORD_PTR data = RawItemData(nIndex);
   if (tagCHECKLIST_ITEM* p = RecordOf(data)) return p;
   // Data the item carried before it had a record stays the caller's. The record is written
@@ -155,9 +174,11 @@ void CCustomCheckListBox::SetCheck(int nIndex, int nCheck) {
   // Only the three images of the strip exist.
   if (nCheck < 0 || nCheck > 2) return;
   if (nCheck == 2 && (m_nCheckStyle == BS_CHECKBOX || m_nCheckStyle == BS_AUTOCHECKBOX)) return;
-  tagCHECKLIST_ITEM* p = EnsureRecord(nIndex);
-  if (!p) return;
-  p->nCheck = nCheck;
+  if (tagCHECKLIST_ITEM* p = EnsureRecord(nIndex)) StoreCheck(nIndex, p, nCheck);
+}
+
+void CCustomCheckListBox::StoreCheck(int nIndex, tagCHECKLIST_ITEM* pRecord, int nCheck) {
+  pRecord->nCheck = nCheck;
   InvalidateCheck(nIndex);
 }
 
@@ -198,7 +219,6 @@ void CCustomCheckListBox::SetSelectionCheck(int nCheck) {
   for (int i = 0; i < nSelected; ++i) {
     if (!IsEnabled(items[i])) continue;
     SetCheck(items[i], nCheck);
-    InvalidateCheck(items[i]);
   }
 }
 
@@ -208,16 +228,18 @@ void CCustomCheckListBox::NotifyCheckChange() {
 
 CSize CCustomCheckListBox::CheckSize() { return s_checkListState->m_sizeCheck; }
 
-void CCustomCheckListBox::InvalidateCheck(int nIndex) {
-  CRect rc;
-  if (GetItemRect(nIndex, &rc) == LB_ERR) return;
-  rc.right = rc.left + CheckSize().cx + kCheckColumnGap;
-  InvalidateRect(&rc, FALSE);
-}
+void CCustomCheckListBox::InvalidateCheck(int nIndex) { InvalidateItemArea(nIndex, true); }
 
-void CCustomCheckListBox::InvalidateItem(int nIndex) {
+void CCustomCheckListBox::InvalidateItem(int nIndex) { InvalidateItemArea(nIndex, false); }
+
+void CCustomCheckListBox::InvalidateItemArea(int nIndex, bool bCheckOnly) {
+  if (!m_bRedraw) {
+    m_bChangedWithoutRedraw = true;
+    return;
+  }
   CRect rc;
   if (GetItemRect(nIndex, &rc) == LB_ERR) return;
+  if (bCheckOnly) rc.right = rc.left + CheckSize().cx + kCheckColumnGap;
   InvalidateRect(&rc, FALSE);
 }
 
@@ -268,15 +290,11 @@ void CCustomCheckListBox::DrawCheck(HDC hdc, RECT& rcItem, int nCheck, int cyIte
   const CRect rcPos = OnGetCheckPosition(rcColumn, rcCheck);
   ::FillRect(hdc, &rcColumn, ::GetSysColorBrush(bHighlight ? COLOR_HIGHLIGHT : COLOR_WINDOW));
 
-  HBITMAP hStrip = s_checkListState->m_hbitmapCheck;
-  CStripDC strip(hdc);
-  if (hStrip && strip.get()) {
-    ::SetLayout(strip.get(), 0);
-    CScopedSelect image(strip.get(), hStrip);
+  if (HDC hStrip = s_stripDC.Get(s_checkListState->m_hbitmapCheck)) {
     // A right-to-left target would mirror the image; the strip is drawn as it is.
     const DWORD layout = ::GetLayout(hdc);
     if (layout & LAYOUT_RTL) ::SetLayout(hdc, layout | LAYOUT_BITMAPORIENTATIONPRESERVED);
-    ::BitBlt(hdc, rcPos.left, rcPos.top, size.cx, size.cy, strip.get(), size.cx * nCheck, 0, SRCCOPY);
+    ::BitBlt(hdc, rcPos.left, rcPos.top, size.cx, size.cy, hStrip, size.cx * nCheck, 0, SRCCOPY);
     if (layout & LAYOUT_RTL) ::SetLayout(hdc, layout);
   }
   rcItem.left += size.cx + kCheckColumnGap;
@@ -285,7 +303,7 @@ void CCustomCheckListBox::DrawCheck(HDC hdc, RECT& rcItem, int nCheck, int cyIte
 void CCustomCheckListBox::PreDrawItem(LPDRAWITEMSTRUCT lpDIS) {
   DRAWITEMSTRUCT dis = *lpDIS;
   if ((int)dis.itemID >= 0 && (dis.itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
-    const int cyItem = GetItemHeight((int)dis.itemID);
+    const int cyItem = (int)DefWindowProc(LB_GETITEMHEIGHT, dis.itemID, 0);
     tagCHECKLIST_ITEM* p = RecordOf(dis.itemData);
     const BOOL bDisabled = !IsWindowEnabled() || (p && !p->bEnabled);
     const BOOL bHighlight = (dis.itemState & ODS_SELECTED) && !bDisabled;
@@ -305,7 +323,7 @@ void CCustomCheckListBox::PreDrawItemHelper(LPDRAWITEMSTRUCT lpDIS) {
 void CCustomCheckListBox::DrawItem(LPDRAWITEMSTRUCT lpDIS) {
   if ((int)lpDIS->itemID >= 0 && (lpDIS->itemAction & (ODA_DRAWENTIRE | ODA_SELECT))) {
     const int nItem = (int)lpDIS->itemID;
-    const int cyItem = GetItemHeight(nItem);
+    const int cyItem = (int)DefWindowProc(LB_GETITEMHEIGHT, (WPARAM)nItem, 0);
     const BOOL bEnabled = IsWindowEnabled() && IsEnabled(nItem);
     COLORREF crText = bEnabled ? ::GetSysColor(COLOR_WINDOWTEXT) : ornpal::checklist::kDisabledText;
     COLORREF crBk = ::GetSysColor(COLOR_WINDOW);
@@ -376,7 +394,7 @@ int CCustomCheckListBox::CheckFromPoint(CPoint point, BOOL& bInCheck) {
   bInCheck = FALSE;
   const int cxCheck = CheckSize().cx + kCheckColumnGap;
   const DWORD style = GetStyle();
-  const int nCount = GetCount();
+  const int nCount = ItemCount();
   int nIndex = -1, xBoundary = 0;
   if ((style & LBS_OWNERDRAWFIXED) && !(style & LBS_MULTICOLUMN)) {
     const int h = GetItemHeight(0);
@@ -420,7 +438,6 @@ void CCustomCheckListBox::OnLButtonDown(UINT, CPoint point) {
   }
   const int nCheck = NextCheck(GetCheck(nIndex), true);
   SetCheck(nIndex, nCheck);
-  InvalidateCheck(nIndex);
   if ((GetStyle() & (LBS_EXTENDEDSEL | LBS_MULTIPLESEL)) && GetSel(nIndex) > 0)
     SetSelectionCheck(nCheck);
   else
@@ -439,36 +456,33 @@ void CCustomCheckListBox::OnLButtonDblClk(UINT nFlags, CPoint point) {
 }
 
 void CCustomCheckListBox::OnKeyDown(UINT nChar, UINT, UINT) {
-  const int nCaret = nChar == VK_SPACE ? GetCaretIndex() : LB_ERR;
+  const int nCaret = nChar == VK_SPACE ? (int)DefWindowProc(LB_GETCARETINDEX, 0, 0) : LB_ERR;
   // An empty list still reports a caret at 0.
-  if (nCaret == LB_ERR || nCaret >= GetCount() || !UserMayToggle()) {
+  if (nCaret == LB_ERR || nCaret >= ItemCount() || !UserMayToggle()) {
     Default();
     return;
   }
   const DWORD style = GetStyle();
-  if (style & LBS_MULTIPLESEL) {
-    // The space bar also flips the selection here; only a selected item changes its check.
-    if (IsEnabled(nCaret)) {
-      const BOOL bSelected = GetSel(nCaret) > 0;
-      if (bSelected) {
-        SetCheck(nCaret, NextCheck(GetCheck(nCaret), true));
-        NotifyCheckChange();
-      }
-      SetSel(nCaret, !bSelected);
-    } else {
-      SetSel(nCaret, FALSE);
-    }
+  tagCHECKLIST_ITEM* p = GetRecord(nCaret);
+  if (p && !p->bEnabled) {
+    SetSel(nCaret, FALSE);  // a disabled item only loses the selection
     return;
   }
-  if (IsEnabled(nCaret)) {
-    const int nCheck = NextCheck(GetCheck(nCaret), true);
-    SetCheck(nCaret, nCheck);
-    InvalidateCheck(nCaret);
-    if (style & LBS_EXTENDEDSEL) SetSelectionCheck(nCheck);
-    NotifyCheckChange();
-  } else {
-    SetSel(nCaret, FALSE);
+  if (style & LBS_MULTIPLESEL) {
+    // The space bar also flips the selection here; only a selected item changes its check.
+    const BOOL bSelected = GetSel(nCaret) > 0;
+    if (bSelected && (p = EnsureRecord(nCaret)) != nullptr) {
+      StoreCheck(nCaret, p, NextCheck(p->nCheck, true));
+      NotifyCheckChange();
+    }
+    SetSel(nCaret, !bSelected);
+    return;
   }
+  if (!p && (p = EnsureRecord(nCaret)) == nullptr) return;
+  const int nCheck = NextCheck(p->nCheck, true);
+  StoreCheck(nCaret, p, nCheck);
+  if (style & LBS_EXTENDEDSEL) SetSelectionCheck(nCheck);
+  NotifyCheckChange();
 }
 
 // ---------------------------------------------------------------------------------------
@@ -484,6 +498,17 @@ LRESULT CCustomCheckListBox::OnSetFont(WPARAM, LPARAM) {
   Default();
   if (HasFixedStrings()) SetItemHeight(0, (UINT)CalcMinimumItemHeight());
   return 0;
+}
+
+LRESULT CCustomCheckListBox::OnSetRedraw(WPARAM wParam, LPARAM) {
+  const LRESULT r = Default();
+  const bool bRedraw = wParam != 0;
+  // Checks changed while redraw was off were not invalidated one by one (each costs more
+  // than the change): the list is repainted once now.
+  if (bRedraw && !m_bRedraw && m_bChangedWithoutRedraw) Invalidate(FALSE);
+  if (bRedraw) m_bChangedWithoutRedraw = false;
+  m_bRedraw = bRedraw;
+  return r;
 }
 
 LRESULT CCustomCheckListBox::OnLBSetItemHeight(WPARAM wParam, LPARAM lParam) {
@@ -512,7 +537,7 @@ LRESULT CCustomCheckListBox::OnLBInsertString(WPARAM wParam, LPARAM lParam) {
 }
 
 int CCustomCheckListBox::FindUserData(int nStart, DWORD_PTR dwData) {
-  const int nCount = GetCount();
+  const int nCount = ItemCount();
   for (int i = nStart < 0 ? 0 : nStart; i < nCount; ++i)
     if (UserDataOf(RawItemData(i)) == dwData) return i;
   return LB_ERR;
@@ -543,7 +568,7 @@ LRESULT CCustomCheckListBox::OnLBGetItemData(WPARAM wParam, LPARAM) {
 
 LRESULT CCustomCheckListBox::OnLBSetItemData(WPARAM wParam, LPARAM lParam) {
   const int nIndex = (int)wParam;
-  if (nIndex < 0 || nIndex >= GetCount()) return LB_ERR;
+  if (nIndex < 0 || nIndex >= ItemCount()) return LB_ERR;
   tagCHECKLIST_ITEM* p = GetRecord(nIndex);
   const bool bMade = p == nullptr;
   if (bMade) p = NewRecord(0);

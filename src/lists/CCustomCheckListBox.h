@@ -71,12 +71,16 @@ class ORNUTL_API CCustomCheckListBox : public CListBox {
   int m_nTextHeight = 0;    // text height of the font, measured by CalcMinimumItemHeight; 0 = not yet
   UINT m_nCheckStyle = 0;   // check behaviour, a button style (see SetCheckStyle)
   std::unordered_set<tagCHECKLIST_ITEM*> m_records;  // every record this control made and owns
+  bool m_bRedraw = true;                // WM_SETREDRAW: the list repaints as it changes
+  bool m_bChangedWithoutRedraw = false;  // a check or enabling changed while redraw was off
 
   // The smallest item height: the check image height + 1, or the font height when larger
   // (fixed-height lists with strings).
   int CalcMinimumItemHeight();
-  void InvalidateCheck(int nIndex);  // the check column of the item, without erasing
-  void InvalidateItem(int nIndex);   // the whole item, without erasing
+  // The check column of the item, or the whole item, without erasing. While redraw is off
+  // (WM_SETREDRAW) the list is invalidated once when it comes back on instead.
+  void InvalidateCheck(int nIndex);
+  void InvalidateItem(int nIndex);
   // The item under point (-1 for none); bInCheck tells whether the point is on its check.
   int CheckFromPoint(CPoint point, BOOL& bInCheck);
   // Gives every enabled selected item the check nCheck.
@@ -100,6 +104,7 @@ class ORNUTL_API CCustomCheckListBox : public CListBox {
   afx_msg int OnCreate(LPCREATESTRUCT lpCreateStruct);
   afx_msg void OnLButtonDblClk(UINT nFlags, CPoint point);
   afx_msg LRESULT OnSetFont(WPARAM wParam, LPARAM lParam);
+  afx_msg LRESULT OnSetRedraw(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLBAddString(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLBFindString(WPARAM wParam, LPARAM lParam);
   afx_msg LRESULT OnLBFindStringExact(WPARAM wParam, LPARAM lParam);
@@ -114,6 +119,7 @@ class ORNUTL_API CCustomCheckListBox : public CListBox {
  private:
   // The item's data as the list box holds it, past this object's own LB_GETITEMDATA.
   DWORD_PTR RawItemData(int nIndex);
+  int ItemCount();  // LB_GETCOUNT, past this object's message map
   // The record behind an item data value when it is one of ours, else null.
   tagCHECKLIST_ITEM* RecordOf(DWORD_PTR dwItemData) const;
   // The caller's data behind an item data value: the record's, or the value itself.
@@ -124,6 +130,7 @@ class ORNUTL_API CCustomCheckListBox : public CListBox {
   tagCHECKLIST_ITEM* EnsureRecord(int nIndex);
   tagCHECKLIST_ITEM* NewRecord(DWORD_PTR dwUserData);
   void DeleteRecord(tagCHECKLIST_ITEM* pRecord);
+  void StoreCheck(int nIndex, tagCHECKLIST_ITEM* pRecord, int nCheck);  // a valid check, repainted
   void DeleteAllRecords();
   bool HasStrings() const;       // the items are strings (not the caller's data)
   bool HasFixedStrings() const;  // LBS_OWNERDRAWFIXED and LBS_HASSTRINGS
@@ -131,6 +138,7 @@ class ORNUTL_API CCustomCheckListBox : public CListBox {
   // The check that follows nCheck: by the user (mouse, space bar) an item in state 2 of a
   // two-state list goes back to 0; the accessibility action cycles plainly.
   int NextCheck(int nCheck, bool bByUser) const;
+  void InvalidateItemArea(int nIndex, bool bCheckOnly);  // see InvalidateCheck
   void NotifyCheckChange();      // CLBN_CHKCHANGE to the parent, sent
   CSize CheckSize();             // one image of the strip (0 x 0 without a strip)
   int MeasureTextHeight();       // tmHeight of the list's font

@@ -206,13 +206,5 @@ TEST_F(SliderTest, FocusKeepsAGapForTheFocusRectangle) {
 TEST_F(SliderTest, PaintingLeaksNoGdiObject) {
   if (!CanCountGdiObjects()) GTEST_SKIP() << "GDI objects cannot be counted here";
   Make(TBS_TOP | TBS_AUTOTICKS);
-  CRect rc;
-  slider().GetClientRect(&rc);
-  PixelCanvas canvas(rc.Width(), rc.Height());
-  canvas.PrintWindow(slider().m_hWnd);
-  AfxUnlockTempMaps();
-  GdiLeakCheck check;
-  for (int i = 0; i < 1000; ++i) canvas.PrintWindow(slider().m_hWnd);
-  AfxUnlockTempMaps();
-  EXPECT_EQ(0, check.Delta());
+  EXPECT_EQ(0, PaintingGdiDelta(slider().m_hWnd, 1000, 300, 60));
 }

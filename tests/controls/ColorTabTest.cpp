@@ -200,12 +200,6 @@ TEST_F(TabTest, PaintingLeaksNoGdiObject) {
   if (!CanCountGdiObjects()) GTEST_SKIP() << "GDI objects cannot be counted here";
   Make(2);
   CColorTabCtrl::EnableCustomLook(TRUE, CLOOK_GRADIENT | CLOOK_TABBORDERS);
-  PixelCanvas canvas(400, 200);
-  canvas.PrintWindow(tab().m_hWnd);
-  AfxUnlockTempMaps();
-  GdiLeakCheck check;
-  for (int i = 0; i < 500; ++i) canvas.PrintWindow(tab().m_hWnd);
-  AfxUnlockTempMaps();
-  EXPECT_EQ(0, check.Delta());
+  EXPECT_EQ(0, PaintingGdiDelta(tab().m_hWnd, 500, 400, 200));
 }
 

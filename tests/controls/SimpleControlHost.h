@@ -1,8 +1,9 @@
-// A host dialog with one control of its template subclassed by the class under test
-// (DDX_Control), as a host application does it, for the simple colour controls' tests.
+// Host dialogs with one control of their template subclassed by the class under test, for
+// the simple colour controls' tests.
 #pragma once
 #include <gtest/gtest.h>
 #include "TestSupport.h"
+#include "SubclassHost.h"
 #include <OrnUtl.h>
 #include <memory>
 
@@ -19,16 +20,7 @@ inline orntest::DialogTemplate OneControl(const wchar_t* cls, const wchar_t* tex
 }
 
 template <class TCtrl>
-class CSingleHost : public CDialog {
- public:
-  TCtrl m_ctrl;
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kCtrlId, m_ctrl);
-  }
-};
+using CSingleHost = orntest::CSubclassHost<TCtrl, kCtrlId>;
 
 // The control's client area painted through WM_PRINTCLIENT into a canvas of its size.
 template <class TCtrl>

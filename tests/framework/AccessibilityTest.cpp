@@ -32,14 +32,6 @@ class CSpeakingWnd : public CWnd {
   int actions = 0;
 };
 
-VARIANT Child(LONG id) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
-}
-
 // The object an accessibility client gets for the window's client area.
 IAccessible* ClientObject(HWND h) {
   IAccessible* p = nullptr;
@@ -73,26 +65,26 @@ TEST_F(AccessibilityTest, EnabledWindowAnswersThroughItsVirtuals) {
   ASSERT_NE(nullptr, p);
   VARIANT role;
   ::VariantInit(&role);
-  EXPECT_EQ(S_OK, p->get_accRole(Child(CHILDID_SELF), &role));
+  EXPECT_EQ(S_OK, p->get_accRole(AccChild(CHILDID_SELF), &role));
   EXPECT_EQ(ROLE_SYSTEM_CLIENT, role.lVal);
   p->Release();
 
   w.EnableActiveAccessibility();
   p = ClientObject(w.m_hWnd);
   ASSERT_NE(nullptr, p);
-  EXPECT_EQ(S_OK, p->get_accRole(Child(CHILDID_SELF), &role));
+  EXPECT_EQ(S_OK, p->get_accRole(AccChild(CHILDID_SELF), &role));
   EXPECT_EQ(ROLE_SYSTEM_GRAPHIC, role.lVal);
-  EXPECT_EQ(S_OK, p->accDoDefaultAction(Child(CHILDID_SELF)));
+  EXPECT_EQ(S_OK, p->accDoDefaultAction(AccChild(CHILDID_SELF)));
   EXPECT_EQ(1, w.actions);
   // What the window does not answer itself comes from the standard object.
   BSTR name = nullptr;
-  EXPECT_EQ(S_OK, p->get_accName(Child(CHILDID_SELF), &name));
+  EXPECT_EQ(S_OK, p->get_accName(AccChild(CHILDID_SELF), &name));
   EXPECT_STREQ(L"speaker", name);
   ::SysFreeString(name);
   // The client may keep the object after the window is gone: it asks the standard
   // object then, and nothing reaches the departed window object.
   w.DestroyWindow();
-  EXPECT_NE(S_OK, p->accDoDefaultAction(Child(CHILDID_SELF)));
+  EXPECT_NE(S_OK, p->accDoDefaultAction(AccChild(CHILDID_SELF)));
   EXPECT_EQ(1, w.actions);
   p->Release();
 }
@@ -112,19 +104,19 @@ TEST_F(AccessibilityTest, ListBoxItemsAreNamedListItemsWithTheirState) {
   EXPECT_EQ(S_OK, p->get_accChildCount(&count));
   EXPECT_EQ(2, count);
   BSTR name = nullptr;
-  EXPECT_EQ(S_OK, p->get_accName(Child(2), &name));
+  EXPECT_EQ(S_OK, p->get_accName(AccChild(2), &name));
   EXPECT_STREQ(L"second", name);
   ::SysFreeString(name);
   VARIANT v;
   ::VariantInit(&v);
-  EXPECT_EQ(S_OK, p->get_accRole(Child(1), &v));
+  EXPECT_EQ(S_OK, p->get_accRole(AccChild(1), &v));
   EXPECT_EQ(ROLE_SYSTEM_LISTITEM, v.lVal);
-  EXPECT_EQ(S_OK, p->get_accState(Child(1), &v));
+  EXPECT_EQ(S_OK, p->get_accState(AccChild(1), &v));
   EXPECT_EQ(STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE, v.lVal);
-  EXPECT_EQ(S_OK, p->get_accState(Child(2), &v));
+  EXPECT_EQ(S_OK, p->get_accState(AccChild(2), &v));
   EXPECT_EQ(STATE_SYSTEM_SELECTABLE | STATE_SYSTEM_FOCUSABLE | STATE_SYSTEM_SELECTED | STATE_SYSTEM_FOCUSED, v.lVal);
   // An id past the items is not an item: the standard object refuses it.
-  EXPECT_NE(S_OK, p->get_accRole(Child(3), &v));
+  EXPECT_NE(S_OK, p->get_accRole(AccChild(3), &v));
   p->Release();
 }
 

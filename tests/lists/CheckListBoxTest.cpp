@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 #include "TestSupport.h"
 #include "GdiCount.h"
+#include "SubclassHost.h"
 #include <OrnUtl.h>
 #include "module/OrnPalette.h"
 #include <oleacc.h>
@@ -47,7 +48,11 @@ class CTestCheckList : public CCustomCheckListBox {
     return p->itemData1 < p->itemData2 ? -1 : p->itemData1 > p->itemData2 ? 1 : 0;
   }
   void DeleteItem(LPDELETEITEMSTRUCT p) override { deleted.push_back(p->itemData); }
-  void MeasureItem(LPMEASUREITEMSTRUCT p) override { measured.push_back(p->itemData); }
+  UINT measureHeight = 0;  // the height MeasureItem asks for, 0: leave it
+  void MeasureItem(LPMEASUREITEMSTRUCT p) override {
+    measured.push_back(p->itemData);
+    if (measureHeight) p->itemHeight = measureHeight;
+  }
   CRect OnGetCheckPosition(CRect rectItem, CRect rectCheckBox) override {
     rectCheckBox.OffsetRect(checkOffset);
     return CCustomCheckListBox::OnGetCheckPosition(rectItem, rectCheckBox);
@@ -56,20 +61,17 @@ class CTestCheckList : public CCustomCheckListBox {
 
 // A host dialog with one check list box (subclassed from its template) that counts the
 // check-change notifications it receives.
-class CCheckHost : public CDialog {
+typedef CSubclassHost<CTestCheckList, kListId> CCheckHostBase;
+class CCheckHost : public CCheckHostBase {
  public:
-  CTestCheckList m_list;
+  CTestCheckList& m_list = m_ctrl;
   int m_changes = 0;
 
  protected:
-  void DoDataExchange(CDataExchange* pDX) override {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kListId, m_list);
-  }
   afx_msg void OnCheckChange() { ++m_changes; }
   DECLARE_MESSAGE_MAP()
 };
-BEGIN_MESSAGE_MAP(CCheckHost, CDialog)
+BEGIN_MESSAGE_MAP(CCheckHost, CCheckHostBase)
   ON_CLBN_CHKCHANGE(kListId, OnCheckChange)
 END_MESSAGE_MAP()
 
@@ -111,14 +113,6 @@ class CheckListTest : public ::testing::Test {
   DialogTemplate tmpl{L"", 1, 1};
   CCheckHost host;
 };
-
-VARIANT Child(LONG id) {
-  VARIANT v;
-  ::VariantInit(&v);
-  v.vt = VT_I4;
-  v.lVal = id;
-  return v;
-}
 
 }  // namespace
 
@@ -354,6 +348,8 @@ TEST_F(CheckListTest, ListWithoutStringsKeepsTheCallersData) {
   canvas.PrintWindow(list().m_hWnd);
   EXPECT_EQ((std::vector<DWORD_PTR>{4321, 999, 5678}), list().drawnData);
   EXPECT_EQ((std::vector<LONG>{kCheckColumn, kCheckColumn, kCheckColumn}), list().drawnLeft);
+  // Without strings the item data is no text: nothing is written beside the checks.
+  EXPECT_EQ(0, canvas.Count(::GetSysColor(COLOR_WINDOWTEXT), CRect(kCheckColumn, 0, 200, 3 * ItemHeight())));
 
   list().DeleteString(1);
   EXPECT_EQ((std::vector<DWORD_PTR>{999}), list().deleted);
@@ -405,6 +401,21 @@ TEST_F(CheckListTest, VariableHeightListsMeasureWithoutRecords) {
     EXPECT_EQ(kCheck + 1, list().GetItemHeight(0));
     EXPECT_EQ(0u, list().Records());
     host.DestroyWindow();
+  }
+  {
+    SCOPED_TRACE("tall items centre their text");
+    list().measured.clear();
+    list().measureHeight = 30;
+    Make(LBS_OWNERDRAWVARIABLE | LBS_HASSTRINGS, 0);
+    list().AddString(L"Tall");
+    ASSERT_EQ(30, list().GetItemHeight(0));
+    PixelCanvas canvas(200, 100, ::GetSysColor(COLOR_WINDOW));
+    canvas.PrintWindow(list().m_hWnd);
+    const CRect text(canvas.Bounds(::GetSysColor(COLOR_WINDOWTEXT), CRect(kCheckColumn, 0, 200, 30)));
+    ASSERT_FALSE(text.IsRectEmpty());
+    EXPECT_LT(std::abs((text.top + text.bottom) / 2 - 15), 4) << text.top << ".." << text.bottom;
+    host.DestroyWindow();
+    list().measureHeight = 0;
   }
   {
     SCOPED_TRACE("without strings");
@@ -471,27 +482,27 @@ TEST_F(CheckListTest, AccessibilityReportsChecksAndToggles) {
     SCOPED_TRACE(c.child);
     VARIANT state;
     ::VariantInit(&state);
-    ASSERT_EQ(S_OK, p->get_accState(Child(c.child), &state));
+    ASSERT_EQ(S_OK, p->get_accState(AccChild(c.child), &state));
     EXPECT_EQ(c.checkBits, state.lVal & (STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED));
     BSTR action = nullptr;
-    ASSERT_EQ(S_OK, p->get_accDefaultAction(Child(c.child), &action));
+    ASSERT_EQ(S_OK, p->get_accDefaultAction(AccChild(c.child), &action));
     EXPECT_STREQ(c.action, action);
     ::SysFreeString(action);
   }
   // The action works on a disabled item too, notifies once and selects the item.
-  EXPECT_EQ(S_OK, p->accDoDefaultAction(Child(1)));
+  EXPECT_EQ(S_OK, p->accDoDefaultAction(AccChild(1)));
   EXPECT_EQ(1, list().GetCheck(0));
   EXPECT_EQ(1, host.m_changes);
   EXPECT_EQ(0, list().GetCurSel());
   // A check style the user cannot use does not stop the accessibility action.
   list().SetCheckStyle(BS_CHECKBOX);
-  EXPECT_EQ(S_OK, p->accDoDefaultAction(Child(2)));
+  EXPECT_EQ(S_OK, p->accDoDefaultAction(AccChild(2)));
   EXPECT_EQ(0, list().GetCheck(1));
   EXPECT_EQ(2, host.m_changes);
   // Not an item: the list itself, for the standard answers.
   VARIANT state;
   ::VariantInit(&state);
-  EXPECT_EQ(S_OK, p->get_accState(Child(CHILDID_SELF), &state));
+  EXPECT_EQ(S_OK, p->get_accState(AccChild(CHILDID_SELF), &state));
   EXPECT_EQ(0, state.lVal & (STATE_SYSTEM_CHECKED | STATE_SYSTEM_MIXED));
   p->Release();
   host.DestroyWindow();
@@ -554,13 +565,7 @@ TEST_F(CheckListTest, PaintingLeaksNoGdiObject) {
   if (!CanCountGdiObjects()) GTEST_SKIP() << "GDI objects cannot be counted here";
   Make(kStrings, 6);
   list().SetCheck(2, 1);
-  PixelCanvas canvas(200, 200);
-  canvas.PrintWindow(list().m_hWnd);
-  AfxUnlockTempMaps();
-  GdiLeakCheck check;
-  for (int i = 0; i < 500; ++i) canvas.PrintWindow(list().m_hWnd);
-  AfxUnlockTempMaps();
-  EXPECT_EQ(0, check.Delta());
+  EXPECT_EQ(0, PaintingGdiDelta(list().m_hWnd, 500, 200, 200));
 }
 
 TEST(CheckListLifetime, RecordsAreReleasedWhenTheParentDoesNotReflect) {
@@ -577,4 +582,24 @@ TEST(CheckListLifetime, RecordsAreReleasedWhenTheParentDoesNotReflect) {
   EXPECT_EQ(0u, lb.Records());
   ::DestroyWindow(hParent);
   AfxUnlockTempMaps();
+}
+
+TEST_F(CheckListTest, ChecksChangedWithRedrawOffRepaintOnceItComesBack) {
+  Make(kStrings, 5);
+  host.ShowWindow(SW_SHOWNA);  // a hidden window collects no update region
+  list().UpdateWindow();
+  CRect update;
+  list().SetCheck(1, 1);
+  ASSERT_TRUE(list().GetUpdateRect(&update));  // each change repaints its check
+  list().ValidateRect(nullptr);
+  list().SetRedraw(FALSE);
+  list().SetCheck(2, 1);
+  list().Enable(3, FALSE);
+  list().SendMessage(WM_KEYDOWN, VK_SPACE, 0);
+  EXPECT_FALSE(list().GetUpdateRect(&update));
+  list().SetRedraw(TRUE);
+  ASSERT_TRUE(list().GetUpdateRect(&update));
+  CRect item;
+  list().GetItemRect(3, &item);
+  EXPECT_TRUE(update.PtInRect(item.TopLeft()));
 }

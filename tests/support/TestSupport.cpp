@@ -1,4 +1,5 @@
 #include "TestSupport.h"
+#include "GdiCount.h"
 #include <commctrl.h>
 #include <shellapi.h>
 #include <climits>
@@ -80,6 +81,24 @@ RECT PixelCanvas::Bounds(COLORREF c, RECT rc) const {
       }
   if (box.left == INT_MAX) return RECT{0, 0, 0, 0};
   return box;
+}
+
+VARIANT AccChild(LONG id) {
+  VARIANT v;
+  ::VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = id;
+  return v;
+}
+
+int PaintingGdiDelta(HWND hWnd, int nPaints, int cx, int cy) {
+  PixelCanvas canvas(cx, cy);
+  canvas.PrintWindow(hWnd);
+  AfxUnlockTempMaps();
+  GdiLeakCheck check;
+  for (int i = 0; i < nPaints; ++i) canvas.PrintWindow(hWnd);
+  AfxUnlockTempMaps();
+  return check.Delta();
 }
 
 int PixelCanvas::Count(COLORREF c, RECT rc) const {

@@ -73,6 +73,14 @@ class MessageRecorder {
   std::vector<RecordedMsg> m_log;
 };
 
+// An accessibility child id (a VT_I4 variant): CHILDID_SELF or an item's number from 1.
+VARIANT AccChild(LONG id);
+
+// The GDI objects left behind by painting hWnd's client area nPaints times (WM_PRINTCLIENT
+// into a cx x cy canvas), counted after one warm-up paint, with the framework's temporary
+// wrappers released before each count.
+int PaintingGdiDelta(HWND hWnd, int nPaints, int cx, int cy);
+
 std::string Narrow(const wchar_t* s);
 std::string MessageName(UINT message);
 
