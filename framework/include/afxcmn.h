@@ -5,3 +5,5 @@
 #include "fw/CListCtrl.h"
 #include "fw/CHeaderCtrl.h"
 #include "fw/CScrollBar.h"
+#include "fw/CSliderCtrl.h"
+#include "fw/CTabCtrl.h"

@@ -40,4 +40,39 @@ constexpr int kRowFontPointSize = 80;             // tenths of a point
 constexpr const wchar_t* kRowFontFace = kSansSerifFace;
 }  // namespace list
 
+// --- Check list box, colour slider, colour tab control, group box ---------------------
+// (The check list box and the colour static otherwise draw in the system colours.)
+namespace checklist {
+constexpr COLORREF kDisabledText = 0x00808080;    // text of disabled items and lists
+}  // namespace checklist
+
+namespace slider {
+constexpr COLORREF kBk = kDarkFace;               // background, enabled and disabled
+constexpr COLORREF kChannel = kWhite;
+constexpr COLORREF kTics = kWhite;
+constexpr COLORREF kDisabledChannel = kDisabledFace;
+constexpr COLORREF kDisabledThumb = 0x006E6E6E;
+// The thumb's inner lines and accents.
+constexpr COLORREF kThumbShadeLine = 0x00009696;     // top-side slope of the pointed thumbs
+constexpr COLORREF kThumbDarkLine = 0x00960000;      // lower and right edges of the pointed thumbs
+constexpr COLORREF kThumbTipLine = 0x00009600;       // right slope of the downward thumb
+constexpr COLORREF kThumbInnerShadow = 0x0000FF00;   // bottom-right of the double-sided thumb's inner frame
+constexpr COLORREF kThumbCornerTopLeft = 0x000000C8;
+constexpr COLORREF kThumbCornerTopRight = 0x00FF0000;
+constexpr COLORREF kThumbCornerBottomRight = 0x00C80000;
+constexpr COLORREF kThumbCornerBottomLeft = kThumbCornerTopRight;
+}  // namespace slider
+
+namespace tab {
+constexpr COLORREF kFace = 0x005A5A5A;            // every tab, selected or not
+constexpr COLORREF kText = kWhite;
+constexpr COLORREF kGradientEnd = 0x00C7C7C7;     // bottom of the selected tab's gradient
+}  // namespace tab
+
+namespace groupbox {
+constexpr COLORREF kText = kWhite;                // caption
+constexpr const wchar_t* kFontFace = kOldSansSerifFace;
+constexpr LONG kFontPointSize = 80;               // tenths of a point
+}  // namespace groupbox
+
 }  // namespace ornpal

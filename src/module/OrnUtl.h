@@ -34,3 +34,11 @@
 #include "lists/CSortListCtrl.h"
 #include "lists/CColorListCtrl.h"
 #include "lists/CKPTListCtrl.h"
+
+// Check list box, colour slider, colour static, colour tab control, range edit, group box.
+#include "lists/CCustomCheckListBox.h"
+#include "controls/CColorSliderCtrl.h"
+#include "controls/CColorStaticST.h"
+#include "controls/CColorTabCtrl.h"
+#include "controls/CRangeEdit.h"
+#include "controls/CSxGroupBox.h"
