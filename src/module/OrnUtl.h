@@ -34,3 +34,11 @@
 #include "lists/CSortListCtrl.h"
 #include "lists/CColorListCtrl.h"
 #include "lists/CKPTListCtrl.h"
+
+// Skinning.
+#include "skin/CSkinScrollBar.h"
+#include "skin/CSkinScrollWnd.h"
+#include "skin/CMenuEx.h"
+
+// Colour combo box.
+#include "controls/CColorCombo.h"
