@@ -501,3 +501,12 @@ TEST_F(SkinScrollWndTest, WrappedListStillSortsOnHeaderClick) {
   list().GetSortHistory(history);
   EXPECT_EQ(2u, history.size());
 }
+
+TEST(SkinExports, SkinWndScrollByItsPlainNameAndNoInternals) {
+  HMODULE hOrn = ::GetModuleHandleW(L"OrnUtl.dll");
+  ASSERT_NE(nullptr, hOrn);
+  EXPECT_EQ((FARPROC)&SkinWndScroll, ::GetProcAddress(hOrn, "SkinWndScroll"));
+  // The combo box's list is the library's own business.
+  EXPECT_EQ(nullptr, ::GetProcAddress(hOrn, "_ZN13CColorListBoxC1Ev"));
+  EXPECT_EQ(nullptr, ::GetProcAddress(hOrn, "_ZN13CColorListBox14SkinScrollBarsEv"));
+}
