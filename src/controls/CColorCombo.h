@@ -36,7 +36,7 @@ class ORNUTL_API CColorCombo : public CComboBox {
   void SetDisabledButtonColor(COLORREF clr) { m_clrDisabledButton = clr; }
 
   enum : UINT { kCheckTimerId = 100 };  // hides the list's frame if the list stayed shut
-  enum : UINT { kCheckPeriod = 10 };        // milliseconds
+  enum : UINT { kCheckPeriod = 10 };  // milliseconds
 
  protected:
   afx_msg void OnPaint();

@@ -39,9 +39,9 @@ class ORNUTL_API CSkinScrollBar : public CScrollBar {
   // Part codes are the scroll request codes; kNoPart marks no part.
   enum : UINT { kNoPart = (UINT)-1 };
   enum : UINT { kRepeatTimerId = 100 };  // auto-repeat while a line or page part is held
-  enum : UINT { kRepeatPeriod = 1 };         // milliseconds
-  enum : int { kMinThumb = 6 };              // shortest thumb, and shortest track with a thumb
-  enum : int { kThumbCap = 3 };              // thumb end caps copied unstretched from the cell
+  enum : UINT { kRepeatPeriod = 1 };  // milliseconds
+  enum : int { kMinThumb = 6 };  // shortest thumb, and shortest track with a thumb
+  enum : int { kThumbCap = 3 };  // thumb end caps copied unstretched from the cell
 
  protected:
   // Part under a point of the client area (kNoPart before the first arrow).

@@ -30,10 +30,10 @@ class ORNUTL_API CSkinScrollWnd : public CWnd {
   CSkinScrollWnd();
   ~CSkinScrollWnd() override;  // destroys the frame window (and what it wraps), then the skin
 
-  // Wraps pWnd. hSkin becomes the frame's (deleted with it); null uses the library's default
-  // skin. FALSE, with the target untouched, when pWnd is no window, has no parent, is
-  // wrapped already, when this object wraps a window already, or when the frame's windows
-  // cannot be made.
+  // Wraps pWnd. Once wrapped, hSkin is the frame's (deleted with it); null uses the
+  // library's default skin. FALSE, with the target and hSkin untouched, when pWnd is no
+  // window, has no parent, is wrapped already, when this object wraps a window already, or
+  // when the frame's windows cannot be made.
   BOOL SkinWindow(CWnd* pWnd, HBITMAP hSkin);
   // Gives the wrapped window back to the frame's parent at the frame's place, size and
   // z-order, with its own window procedure, user data, border and client edge, and stops

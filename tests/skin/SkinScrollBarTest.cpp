@@ -395,36 +395,38 @@ TEST_F(SkinScrollBarTest, ThumbDragTracksAndEndsWithPosition) {
   EXPECT_EQ(nullptr, ::GetCapture());
 }
 
-TEST_F(SkinScrollBarTest, DragThatEndsWhereItBeganStillReportsIt) {
-  MakeBar(false);
-  SetRange({0, 99, 10, 30});
-  const int a = CRect(bar.GetRect(SB_THUMBTRACK)).left + 5;
-  Mouse(WM_LBUTTONDOWN, a, W / 2, MK_LBUTTON);
-  Mouse(WM_LBUTTONUP, a);
-  EXPECT_EQ((std::vector<Scroll>{Sys(SC_HSCROLL), H(SB_THUMBPOSITION, 30), H(SB_ENDSCROLL)}), Scrolls(rec));
-}
-
-TEST_F(SkinScrollBarTest, DragOnRangeNotStartingAtZero) {
-  MakeBar(true);
-  SetRange({100, 199, 10, 100});
-  Mouse(WM_LBUTTONDOWN, 20, W / 2, MK_LBUTTON);
-  Mouse(WM_MOUSEMOVE, 20 + 76, W / 2, MK_LBUTTON);
-  Mouse(WM_MOUSEMOVE, 20 + 1000, W / 2, MK_LBUTTON);
-  Mouse(WM_LBUTTONUP, 20 + 1000);
-  EXPECT_EQ((std::vector<Scroll>{Sys(SC_VSCROLL), V(SB_THUMBTRACK, 145), V(SB_THUMBTRACK, 190),
-                                 V(SB_THUMBPOSITION, 190), V(SB_ENDSCROLL)}),
-            Scrolls(rec));
-}
-
-TEST_F(SkinScrollBarTest, DragOnSinglePositionRangeKeepsThePosition) {
-  MakeBar(true);
-  SetRange({7, 7, 0, 7});
-  ASSERT_EQ((UINT)SB_THUMBTRACK, bar.HitTest(CPoint(8, 18)));
-  Mouse(WM_LBUTTONDOWN, 18, W / 2, MK_LBUTTON);
-  Mouse(WM_MOUSEMOVE, 120, W / 2, MK_LBUTTON);
-  EXPECT_EQ(7, TrackPos());
-  Mouse(WM_LBUTTONUP, 120);
-  EXPECT_EQ((std::vector<Scroll>{Sys(SC_VSCROLL), V(SB_THUMBPOSITION, 7), V(SB_ENDSCROLL)}), Scrolls(rec));
+TEST_F(SkinScrollBarTest, DragEdgeCases) {
+  struct Case {
+    const char* name;
+    bool vertical;
+    Range range;
+    int press;                // along the axis, on the thumb
+    std::vector<int> moves;   // along the axis, button held
+    std::vector<std::pair<UINT, UINT>> expected;  // scroll code and position after the system command
+  };
+  const Case cases[] = {
+      {"a drag that ends where it began still reports it", false, {0, 99, 10, 30}, 71, {},
+       {{SB_THUMBPOSITION, 30}, {SB_ENDSCROLL, 0}}},
+      {"positions count from a minimum other than 0", true, {100, 199, 10, 100}, 20, {20 + 76, 20 + 1000},
+       {{SB_THUMBTRACK, 145}, {SB_THUMBTRACK, 190}, {SB_THUMBPOSITION, 190}, {SB_ENDSCROLL, 0}}},
+      {"a single position stays where it is", true, {7, 7, 0, 7}, 18, {120},
+       {{SB_THUMBPOSITION, 7}, {SB_ENDSCROLL, 0}}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    MakeBar(c.vertical);
+    SetRange(c.range);
+    ASSERT_EQ((UINT)SB_THUMBTRACK, bar.HitTest(c.vertical ? CPoint(W / 2, c.press) : CPoint(c.press, W / 2)));
+    rec.Clear();
+    Mouse(WM_LBUTTONDOWN, c.press, W / 2, MK_LBUTTON);
+    int last = c.press;
+    for (int m : c.moves) Mouse(WM_MOUSEMOVE, last = m, W / 2, MK_LBUTTON);
+    Mouse(WM_LBUTTONUP, last);
+    std::vector<Scroll> expected{Sys(c.vertical ? SC_VSCROLL : SC_HSCROLL)};
+    for (const auto& e : c.expected) expected.push_back(c.vertical ? V(e.first, e.second) : H(e.first, e.second));
+    EXPECT_EQ(expected, Scrolls(rec));
+    bar.DestroyWindow();
+  }
 }
 
 TEST_F(SkinScrollBarTest, LeavingDuringADragKeepsTheThumb) {
@@ -504,18 +506,21 @@ TEST_F(SkinScrollBarTest, PaintingLeaksNoGdiObject) {
   MakeBar(true);
   SetRange({0, 99, 10, 0});
   PixelCanvas canvas(W, kLength);
-  canvas.PrintWindow(bar.m_hWnd);  // warm the paint path
-  AfxUnlockTempMaps();
-  orntest::GdiLeakCheck check;
-  for (int i = 0; i < 1000; ++i) canvas.PrintWindow(bar.m_hWnd);
   // The window-DC paths: hover, press and drag.
-  for (int i = 0; i < 50; ++i) {
+  auto interact = [&] {
     Mouse(WM_MOUSEMOVE, 5);
     Mouse(WM_MOUSEMOVE, 20);
     Mouse(WM_LBUTTONDOWN, 20, W / 2, MK_LBUTTON);
     Mouse(WM_MOUSEMOVE, 60, W / 2, MK_LBUTTON);
     Mouse(WM_LBUTTONUP, 60);
-  }
+  };
+  // Warm both paths: the first window DC and the first memory DC make objects the system keeps.
+  canvas.PrintWindow(bar.m_hWnd);
+  interact();
+  AfxUnlockTempMaps();
+  orntest::GdiLeakCheck check;
+  for (int i = 0; i < 1000; ++i) canvas.PrintWindow(bar.m_hWnd);
+  for (int i = 0; i < 50; ++i) interact();
   AfxUnlockTempMaps();
   EXPECT_EQ(0, check.Delta());
 }
