@@ -28,8 +28,10 @@ CColorListBox::~CColorListBox() { DeleteFrame(m_pSkinWnd); }
 
 void CColorListBox::RemoveSkin() {
   if (!m_pSkinWnd) return;
-  // Destroying the frame destroys what it holds: the list box leaves it first.
+  // Destroying the frame destroys what it holds: the list box leaves it first, and a frame
+  // that cannot give it back is kept.
   m_pSkinWnd->UnskinWindow();
+  if (m_pSkinWnd->GetWrappedWindow()) return;
   DeleteFrame(m_pSkinWnd);
 }
 

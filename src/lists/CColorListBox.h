@@ -16,11 +16,11 @@ class CColorListBox : public CListBox {
   ~CColorListBox() override;  // destroys and deletes the frame
 
   // Operations
-  // Wraps the list box in a new skin frame (default skin). A frame made before is given
-  // back its list box first, then destroyed. FALSE when the list box could not be wrapped.
+  // Wraps the list box in a new skin frame (default skin). A frame made before gives the
+  // list box back first and is destroyed. FALSE when the list box could not be wrapped.
   BOOL SkinScrollBars();
   // Gives the list box back to the frame's parent at the frame's place and destroys the
-  // frame; nothing without a frame.
+  // frame; nothing without a frame. A frame that cannot give the list box back is kept.
   void RemoveSkin();
   // Shows the frame under the owner combo box (keeping its width, as tall as the list's
   // client area and two pixels), or hides it.

@@ -152,10 +152,10 @@ BOOL CSkinScrollWnd::SkinWindow(CWnd* pWnd, HBITMAP hSkin) {
 BOOL CSkinScrollWnd::UnskinWindow() {
   CWnd* pTarget = GetWrappedWindow();
   HWND hTarget = pTarget->GetSafeHwnd();
-  if (!hTarget) return FALSE;
+  // A procedure put on top of ours would go on calling it: the target stays wrapped.
+  if (!hTarget || (WNDPROC)::GetWindowLongPtrW(hTarget, GWLP_WNDPROC) != &TargetWndProc) return FALSE;
   KillTimer(kPollTimerId);
-  if ((WNDPROC)::GetWindowLongPtrW(hTarget, GWLP_WNDPROC) == &TargetWndProc)
-    ::SetWindowLongPtrW(hTarget, GWLP_WNDPROC, (LONG_PTR)m_pfnOldWndProc);
+  ::SetWindowLongPtrW(hTarget, GWLP_WNDPROC, (LONG_PTR)m_pfnOldWndProc);
   ::SetWindowLongPtrW(hTarget, GWLP_USERDATA, m_lOldUserData);
   m_pfnOldWndProc = nullptr;
   m_lOldUserData = 0;

@@ -38,7 +38,8 @@ class ORNUTL_API CSkinScrollWnd : public CWnd {
   // Gives the wrapped window back to the frame's parent at the frame's place, size and
   // z-order, with its own window procedure, user data, border and client edge, and stops
   // the poll. The frame stays, empty, for its owner to destroy. FALSE when nothing is
-  // wrapped.
+  // wrapped, or when another procedure was put on the target's after the frame's (it
+  // would still call the frame's): the target then stays wrapped.
   BOOL UnskinWindow();
   // The wrapped window, or null (before SkinWindow, after UnskinWindow, once it is gone).
   CWnd* GetWrappedWindow() const;

@@ -384,6 +384,27 @@ TEST_F(SkinScrollWndTest, UnskinWindowGivesTheTargetBack) {
   EXPECT_GT(list().GetTopIndex(), 0);
 }
 
+namespace {
+WNDPROC g_pfnBelow = nullptr;
+LRESULT CALLBACK OnTopProc(HWND h, UINT m, WPARAM w, LPARAM l) { return ::CallWindowProcW(g_pfnBelow, h, m, w, l); }
+}  // namespace
+
+TEST_F(SkinScrollWndTest, TargetSubclassedAgainStaysWrapped) {
+  ASSERT_TRUE(frame.SkinWindow(&list(), nullptr));
+  Settle();
+  // Someone subclasses the target after the frame did: taking the frame's procedure out
+  // from under theirs is impossible, so the target stays where it is.
+  g_pfnBelow = (WNDPROC)::SetWindowLongPtrW(list().m_hWnd, GWLP_WNDPROC, (LONG_PTR)&OnTopProc);
+  EXPECT_FALSE(frame.UnskinWindow());
+  EXPECT_EQ(&list(), frame.GetWrappedWindow());
+  EXPECT_EQ(&frame, (CSkinScrollWnd*)::GetWindowLongPtrW(list().m_hWnd, GWLP_USERDATA));
+  list().SendMessage(LVM_ENSUREVISIBLE, 120, FALSE);  // and it still works
+  Poll();
+  EXPECT_EQ(list().GetTopIndex(), ScrollState(frame.m_barVert.m_hWnd, SB_CTL).nPos);
+  ::SetWindowLongPtrW(list().m_hWnd, GWLP_WNDPROC, (LONG_PTR)g_pfnBelow);
+  EXPECT_TRUE(frame.UnskinWindow());
+}
+
 TEST_F(SkinScrollWndTest, TargetWithClientEdgeGivesItToTheFrame) {
   CListBoxHost box;
   ASSERT_TRUE(box.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT, WS_EX_CLIENTEDGE));
