@@ -97,18 +97,19 @@ class ColorComboTest : public ::testing::Test {
   void TearDown() override {
     if (host.m_hWnd) host.DestroyWindow();
   }
+  // A click on the drop-down button. The open list paints at once, as the message loop
+  // would have it paint; the queue itself is not run, so no activation change from another
+  // program (tests run side by side) can close the list in between.
   void ClickButton(CColorCombo& combo) {
     CRect b = ButtonRect(combo, (combo.GetExStyle() & WS_EX_RIGHT) != 0);
     combo.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(b.CenterPoint().x, b.CenterPoint().y));
-    orntest::PumpMessages();
+    ::UpdateWindow(ListOf(combo));
     combo.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(b.CenterPoint().x, b.CenterPoint().y));
   }
   // Drops the list once and closes it again: from then on the list lives in its frame.
   void TakeOver(CColorCombo& combo) {
     ClickButton(combo);
-    orntest::PumpMessages();
     combo.ShowDropDown(FALSE);
-    orntest::PumpMessages();
     ::ReleaseCapture();
   }
   void ExpectFrameUnder(CColorCombo& combo) {
@@ -239,7 +240,6 @@ TEST_F(ColorComboTest, FirstDropShowsTheListInAFrameUnderTheCombo) {
   // The list asked for its colours while painting: it is taken over now.
   EXPECT_NE(nullptr, CWnd::FromHandlePermanent(hList));
   ExpectFrameUnder(combo);
-  orntest::PumpMessages();
   EXPECT_TRUE(::IsWindowVisible(hList));
   CRect rcList, rcFrame;
   ::GetWindowRect(hList, &rcList);
@@ -269,9 +269,7 @@ TEST_F(ColorComboTest, ClosingTheListHidesItsFrame) {
 TEST_F(ColorComboTest, ListOpenedFromTheKeyboardShowsItsFrame) {
   CTestCombo& combo = host.m_list;
   TakeOver(combo);
-  combo.SetFocus();
   combo.SendMessage(WM_KEYDOWN, VK_F4, 0);  // opens the list without a click
-  orntest::PumpMessages();
   ASSERT_TRUE(combo.GetDroppedState());
   ExpectFrameUnder(combo);
   EXPECT_TRUE(::IsWindowVisible(ListOf(combo)));
