@@ -74,5 +74,29 @@ constexpr COLORREF kText = kWhite;                // caption
 constexpr const wchar_t* kFontFace = kOldSansSerifFace;
 constexpr LONG kFontPointSize = 80;               // tenths of a point
 }  // namespace groupbox
+// --- Owner-drawn menus ---------------------------------------------------------------------
+namespace menu {
+constexpr COLORREF kItemBk = 0x00FFF3EF;           // item background (red 239, green 243, blue 255)
+constexpr COLORREF kSideStrip = 0x00D2D2D2;        // strip down the left side, under the images
+constexpr COLORREF kSeparatorDark = 0x00800040;    // top and left line of a separator
+constexpr COLORREF kSeparatorLight = kWhite;       // bottom and right line of a separator
+constexpr COLORREF kSelectionFrame = 0x00464646;   // one-pixel frame of the selection box
+constexpr COLORREF kSelectionFill = 0x00323232;    // inside of the selection box
+constexpr COLORREF kEmbossLight = kWhite;          // raised part of a disabled check mark
+constexpr COLORREF kEmbossShadow = 0x007F7F7F;     // sunken part of a disabled check mark
+constexpr COLORREF kImageMask = 0x00C0C0C0;       // toolbar image pixels left transparent
+}  // namespace menu
+
+// --- Colour combo box ----------------------------------------------------------------------
+// The field background and the button face start as the system's window and button colours.
+namespace combo {
+constexpr COLORREF kText = kBlack;                 // text of the field and the list
+constexpr COLORREF kArrow = kWhite;                // arrow of the drop-down button
+constexpr COLORREF kBorderLight = kWhite;          // outer border's bottom-right, button's inner edge
+constexpr COLORREF kDisabledBk = 0x00AAAAAA;       // field background when disabled
+constexpr COLORREF kDisabledText = ornpal::kDisabledText;
+constexpr COLORREF kDisabledArrow = ornpal::kDisabledText;
+constexpr COLORREF kDisabledButton = kDisabledFace;
+}  // namespace combo
 
 }  // namespace ornpal

@@ -42,3 +42,10 @@
 #include "controls/CColorTabCtrl.h"
 #include "controls/CRangeEdit.h"
 #include "controls/CSxGroupBox.h"
+// Skinning.
+#include "skin/CSkinScrollBar.h"
+#include "skin/CSkinScrollWnd.h"
+#include "skin/CMenuEx.h"
+
+// Colour combo box.
+#include "controls/CColorCombo.h"
