@@ -5,3 +5,4 @@
 #include "fw/CListCtrl.h"
 #include "fw/CHeaderCtrl.h"
 #include "fw/CScrollBar.h"
+#include "fw/CTreeCtrl.h"

@@ -34,3 +34,7 @@
 #include "lists/CSortListCtrl.h"
 #include "lists/CColorListCtrl.h"
 #include "lists/CKPTListCtrl.h"
+
+// Directory tree.
+#include "tree/CSortStringArray.h"
+#include "tree/CDirTreeCtrl.h"
