@@ -134,6 +134,9 @@ BOOL CDirTreeCtrl::DisplayDrives() {
 }
 
 void CDirTreeCtrl::DisplayPath(HTREEITEM hParent, LPCTSTR strPath) {
+  const CString folder = WithBackslash(strPath);
+  // Every entry has the same folder before its name, so the names sort as the full paths
+  // would, in far shorter comparisons.
   CSortStringArray folders, files;
   // Folders that may carry their own icon, noted from the listing so that no entry has to
   // be asked for its attributes again (usually none).
@@ -141,15 +144,15 @@ void CDirTreeCtrl::DisplayPath(HTREEITEM hParent, LPCTSTR strPath) {
   {
     CQuietErrorMode quiet;
     CFileFind finder;
-    BOOL bMore = finder.FindFile(WithBackslash(strPath) + L"*.*");
+    BOOL bMore = finder.FindFile(folder + L"*.*");
     while (bMore) {
       bMore = finder.FindNextFile();
       if (finder.IsDots()) continue;
       if (finder.IsDirectory()) {
-        folders.Add(finder.GetFilePath());
-        if (finder.MatchesMask(kOwnIconAttributes)) ownIcon.insert(finder.GetFilePath().str());
+        folders.Add(finder.GetFileName());
+        if (finder.MatchesMask(kOwnIconAttributes)) ownIcon.insert(finder.GetFileName().str());
       } else if (m_bFiles) {
-        files.Add(finder.GetFilePath());
+        files.Add(finder.GetFileName());
       }
     }
   }
@@ -157,13 +160,13 @@ void CDirTreeCtrl::DisplayPath(HTREEITEM hParent, LPCTSTR strPath) {
   SetRedraw(FALSE);
   HCURSOR hOldCursor = ::SetCursor(::LoadCursorW(nullptr, IDC_WAIT));
   for (INT_PTR i = 0; i < folders.GetSize(); ++i) {
-    const CString& path = folders[i];
-    DWORD dwOwnIcon = ownIcon.count(path.str()) ? kOwnIconAttributes : 0;
-    AddEntry(hParent, WithBackslash(path), FILE_ATTRIBUTE_DIRECTORY | dwOwnIcon);
+    const CString& name = folders[i];
+    DWORD dwOwnIcon = ownIcon.count(name.str()) ? kOwnIconAttributes : 0;
+    AddEntry(hParent, folder + name + L'\\', name, FILE_ATTRIBUTE_DIRECTORY | dwOwnIcon);
   }
   if (m_bFiles) {
     files.Sort();
-    for (INT_PTR i = 0; i < files.GetSize(); ++i) AddEntry(hParent, files[i], FILE_ATTRIBUTE_NORMAL);
+    for (INT_PTR i = 0; i < files.GetSize(); ++i) AddEntry(hParent, folder + files[i], files[i], FILE_ATTRIBUTE_NORMAL);
   }
   SetRedraw(TRUE);
   ::SetCursor(hOldCursor);
@@ -177,7 +180,7 @@ HTREEITEM CDirTreeCtrl::AddItem(HTREEITEM hParent, LPCTSTR strPath) {
       m_strError = kNoFileInfo;
       return nullptr;
     }
-    return AddEntry(hParent, path, FILE_ATTRIBUTE_DIRECTORY);
+    return AddEntry(hParent, path, WithoutBackslash(path), FILE_ATTRIBUTE_DIRECTORY);
   }
   DWORD dwAttr = ::GetFileAttributesW(WithoutBackslash(path));
   if (dwAttr == INVALID_FILE_ATTRIBUTES) {
@@ -185,21 +188,22 @@ HTREEITEM CDirTreeCtrl::AddItem(HTREEITEM hParent, LPCTSTR strPath) {
     return nullptr;
   }
   // Files are named without the separator, so the shell sees their type.
-  return AddEntry(hParent, (dwAttr & FILE_ATTRIBUTE_DIRECTORY) ? path : WithoutBackslash(path), dwAttr);
+  if (!(dwAttr & FILE_ATTRIBUTE_DIRECTORY)) path = WithoutBackslash(path);
+  return AddEntry(hParent, path, hParent == TVI_ROOT ? WithoutBackslash(path) : LastComponent(path), dwAttr);
 }
 
-HTREEITEM CDirTreeCtrl::AddEntry(HTREEITEM hParent, const CString& strPath, DWORD dwAttributes) {
+HTREEITEM CDirTreeCtrl::AddEntry(HTREEITEM hParent, const CString& strPath, const CString& strText,
+                                 DWORD dwAttributes) {
   int nImage = 0, nOpenImage = 0;
   if (!IconCache().Lookup(strPath, dwAttributes, nImage, nOpenImage)) {
     m_strError = kNoFileInfo;
     return nullptr;
   }
-  CString text = hParent == TVI_ROOT ? WithoutBackslash(strPath) : LastComponent(strPath);
   TVINSERTSTRUCTW is{};
   is.hParent = hParent;
   is.hInsertAfter = TVI_LAST;
   is.item.mask = TVIF_TEXT | TVIF_IMAGE | TVIF_SELECTEDIMAGE;
-  is.item.pszText = const_cast<LPWSTR>((LPCWSTR)text);
+  is.item.pszText = const_cast<LPWSTR>((LPCWSTR)strText);
   is.item.iImage = nImage;
   is.item.iSelectedImage = nOpenImage;
   if (dwAttributes & FILE_ATTRIBUTE_DIRECTORY) {

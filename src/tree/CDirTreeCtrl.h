@@ -73,7 +73,8 @@ class ORNUTL_API CDirTreeCtrl : public CTreeCtrl {
   afx_msg BOOL OnGetdispinfo(NMHDR* pNMHDR, LRESULT* pResult);
   // TVM_EXPAND: makes every expansion and collapse reach OnItemexpanded.
   afx_msg LRESULT OnExpand(WPARAM wParam, LPARAM lParam);
-  HTREEITEM AddEntry(HTREEITEM hParent, const CString& strPath, DWORD dwAttributes);
+  // Adds an entry whose kind is known; strPath ends with a separator for a folder.
+  HTREEITEM AddEntry(HTREEITEM hParent, const CString& strPath, const CString& strText, DWORD dwAttributes);
   HTREEITEM InsertPlaceholder(HTREEITEM hParent);
   void DeleteChildren(HTREEITEM hItem);
   HTREEITEM FindChild(HTREEITEM hParent, LPCTSTR strExact, LPCTSTR strUpper);
