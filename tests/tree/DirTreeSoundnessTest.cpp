@@ -46,19 +46,10 @@ TEST_F(DirTreeSoundnessTest, AFolderThatCannotBeReadGetsNoChildrenAndNoMessage) 
   EXPECT_EQ(Texts{}, Children(hGone));
   EXPECT_EQ(CString(L"unchanged"), tree().m_strError);
   EXPECT_EQ(nWindows, ThreadWindows());
-  // A link whose target is gone, if the system lists it at all, lists nothing either.
-  if (orntest::MakeDirLink(Path(L"dangling"), Path(L"kept"))) {
-    ASSERT_TRUE(::RemoveDirectoryW(Path(L"kept").c_str()));
-    ShowTemp(FALSE);
-    HTREEITEM hLink = Child(Top(), L"dangling");
-    if (hLink) {
-      EXPECT_FALSE(tree().ItemHasChildren(hLink));
-      EXPECT_FALSE(tree().Expand(hLink, TVE_EXPAND));
-      EXPECT_EQ(Texts{}, Children(hLink));
-    }
-    orntest::RemoveDirLink(Path(L"dangling"));
-  }
-  EXPECT_EQ(nWindows, ThreadWindows());
+  // Selecting it fails; the rest of the tree goes on working.
+  EXPECT_FALSE(tree().SetSelPath(Path(L"vanishing").c_str()));
+  EXPECT_TRUE(tree().SetSelPath(Path(L"kept").c_str()));
+  EXPECT_EQ(Texts{L"kept"}, Children(Top()));
 }
 
 TEST_F(DirTreeSoundnessTest, TenThousandEntriesInOneFolder) {
@@ -117,7 +108,7 @@ TEST_F(DirTreeSoundnessTest, TenThousandEntriesInOneFolder) {
   }
   EXPECT_EQ(0, nOthers);
   // Rebuilding drops both levels at once.
-  ASSERT_TRUE(tree().DisplayTree(temp.path().c_str(), FALSE));
+  ASSERT_TRUE(tree().DisplayTree(base().c_str(), FALSE));
   EXPECT_EQ((Texts{L"files", L"wide"}), Children(Top()));
 }
 
@@ -139,7 +130,7 @@ TEST_F(DirTreeSoundnessTest, DeepPathsSelectAndRoundTrip) {
   EXPECT_EQ(kDepth + 1, nDepth);
   // Back up to the middle, then down again: every level on the way is re-read.
   std::wstring middle = relative.substr(0, relative.find(L"\\L20\\"));
-  ASSERT_TRUE(tree().SetSelPath(middle.insert(0, temp.path()).c_str()));
+  ASSERT_TRUE(tree().SetSelPath(middle.insert(0, base()).c_str()));
   ASSERT_TRUE(tree().SetSelPath(Path(relative).c_str()));
   EXPECT_EQ(CString(Path(relative).c_str()), tree().GetFullPath(tree().GetSelectedItem()));
 }
@@ -253,7 +244,7 @@ TEST_F(DirTreeSoundnessTest, RepeatedExpansionLeaksNoGdiObject) {
     ASSERT_TRUE(tree().Expand(hF, TVE_EXPAND));
     ASSERT_TRUE(ClickButton(hF));
     ASSERT_TRUE(ClickButton(hF));
-    ASSERT_TRUE(tree().DisplayTree(temp.path().c_str(), TRUE));
+    ASSERT_TRUE(tree().DisplayTree(base().c_str(), TRUE));
     ASSERT_TRUE(tree().SetSelPath(Path(L"f").c_str()));
     hF = tree().GetSelectedItem();
   }

@@ -35,12 +35,12 @@ TEST_F(DirTreeTest, FolderModeShowsTheRootAsTheOneTopItemFilledAtOnce) {
   File(L"f.txt");
   ShowTemp(FALSE);
   EXPECT_EQ(Texts{root()}, Children(TVI_ROOT));
-  EXPECT_EQ(CString(temp.path().c_str()), tree().m_strRoot);
+  EXPECT_EQ(CString(base().c_str()), tree().m_strRoot);
   EXPECT_EQ((Texts{L"a", L"b"}), Children(Top()));
   EXPECT_FALSE(tree().GetItemState(Top(), TVIS_EXPANDED) & TVIS_EXPANDED);
   // A root given without its trailing backslash is stored with one.
   ASSERT_TRUE(tree().DisplayTree(root().c_str(), FALSE));
-  EXPECT_EQ(CString(temp.path().c_str()), tree().m_strRoot);
+  EXPECT_EQ(CString(base().c_str()), tree().m_strRoot);
   EXPECT_EQ(Texts{root()}, Children(TVI_ROOT));
 }
 
@@ -373,7 +373,7 @@ TEST_F(DirTreeTest, TheSystemImageListOutlivesTheControl) {
   {
     CTreeHost second;
     ASSERT_TRUE(second.CreateIndirect(tmpl.Get()));
-    ASSERT_TRUE(second.m_tree.DisplayTree(temp.path().c_str(), FALSE));
+    ASSERT_TRUE(second.m_tree.DisplayTree(base().c_str(), FALSE));
     EXPECT_EQ(hSystem, second.m_tree.m_imgList.GetSafeHandle());
     second.DestroyWindow();
   }

@@ -50,13 +50,22 @@ class DirTreeFixture : public ::testing::Test {
  protected:
   void SetUp() override {
     orntest::TestApp();
+    GUID guid;
+    ASSERT_EQ(S_OK, ::CoCreateGuid(&guid));
+    wchar_t name[64];
+    swprintf(name, 64, L"tree-%08lx%04x\\", (unsigned long)guid.Data1, (unsigned)guid.Data2);
+    m_base = temp.path() + name;
+    ASSERT_TRUE(::CreateDirectoryW(m_base.c_str(), nullptr));
     ASSERT_TRUE(host.CreateIndirect(tmpl.Get()));
   }
   CTestDirTree& tree() { return host.m_tree; }
 
-  // Paths under the temporary folder; root() has no trailing backslash.
-  std::wstring root() const { return temp.path().substr(0, temp.path().size() - 1); }
-  std::wstring Path(const std::wstring& relative) const { return temp.path() + relative; }
+  // The folder each test fills: a fresh one below the temporary folder, whose name may be
+  // left over from an earlier run that ended early (process ids come back). Ends with a
+  // backslash; root() is the same without it.
+  const std::wstring& base() const { return m_base; }
+  std::wstring root() const { return m_base.substr(0, m_base.size() - 1); }
+  std::wstring Path(const std::wstring& relative) const { return m_base + relative; }
   std::wstring Folder(const std::wstring& relative, DWORD attributes = 0) const {
     std::wstring p = Path(relative);
     EXPECT_TRUE(::CreateDirectoryW(p.c_str(), nullptr)) << orntest::Narrow(p.c_str());
@@ -64,7 +73,10 @@ class DirTreeFixture : public ::testing::Test {
     return p;
   }
   std::wstring File(const std::wstring& relative, DWORD attributes = 0) const {
-    std::wstring p = temp.File(relative.c_str());
+    std::wstring p = Path(relative);
+    HANDLE h = ::CreateFileW(p.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+    EXPECT_NE(INVALID_HANDLE_VALUE, h) << orntest::Narrow(p.c_str());
+    ::CloseHandle(h);
     if (attributes) ::SetFileAttributesW(p.c_str(), attributes);
     return p;
   }
@@ -85,7 +97,7 @@ class DirTreeFixture : public ::testing::Test {
   }
   HTREEITEM Top() { return tree().GetRootItem(); }
   // Shows the folder tree rooted at the temporary folder.
-  void ShowTemp(BOOL bFiles) { ASSERT_TRUE(tree().DisplayTree(temp.path().c_str(), bFiles)) << orntest::Narrow(tree().m_strError); }
+  void ShowTemp(BOOL bFiles) { ASSERT_TRUE(tree().DisplayTree(m_base.c_str(), bFiles)) << orntest::Narrow(tree().m_strError); }
 
   // A click on the item's expand button, found by hit-testing along its row.
   bool ClickButton(HTREEITEM hItem) {
@@ -104,6 +116,7 @@ class DirTreeFixture : public ::testing::Test {
   }
 
   orntest::TempDir temp;
+  std::wstring m_base;
   orntest::DialogTemplate tmpl = TreeTemplate();
   CTreeHost host;
 };
