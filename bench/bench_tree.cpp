@@ -101,7 +101,7 @@ bool MakeTree(const CString& root) {
 }
 
 void RemoveTree(const CString& parent, const CString& root) {
-  // Moved aside at once and removed in the background under Wine; by the shell elsewhere.
+  // Moved aside at once and removed in the background under Wine; by the library elsewhere.
   CString marker = parent + L"ornbench-tree-moved";
   if (RunUnixShell("t=$(mktemp -d) && mv '" + UnixPath(root) + "' \"$t\"/ && (rm -rf \"$t\" &) && mkdir '" +
                        UnixPath(marker) + "'",
@@ -109,13 +109,8 @@ void RemoveTree(const CString& parent, const CString& root) {
     ::RemoveDirectoryW(marker);
     return;
   }
-  std::wstring from = (LPCWSTR)root.Left(root.GetLength() - 1);
-  from.push_back(0);
-  SHFILEOPSTRUCTW op{};
-  op.wFunc = FO_DELETE;
-  op.pFrom = from.c_str();
-  op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-  ::SHFileOperationW(&op);
+  CString folder = root;
+  RecDeleteFolder(folder);
 }
 
 // Paints the tree's first page into a memory DC, as the screen would show it.

@@ -46,13 +46,8 @@ class CStudyFolder {
     if (h != INVALID_HANDLE_VALUE) ::CloseHandle(h);
   }
   void Remove() {
-    std::wstring from = m_root;
-    from.push_back(0);  // the shell takes a list ended by an empty name
-    SHFILEOPSTRUCTW op{};
-    op.wFunc = FO_DELETE;
-    op.pFrom = from.c_str();
-    op.fFlags = FOF_NOCONFIRMATION | FOF_NOERRORUI | FOF_SILENT;
-    ::SHFileOperationW(&op);
+    CString folder = m_root.c_str();
+    RecDeleteFolder(folder);
   }
   std::wstring m_root;
 };
