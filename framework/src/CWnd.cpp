@@ -24,6 +24,14 @@ std::unordered_map<HWND, CWnd*>& PermanentMap() {
   return *s_map;
 }
 
+// The parent each permanent window had when its object was attached. Controls keep
+// notifying that window after they are moved, so owner-draw messages that name a control
+// only by id are traced back through it.
+std::unordered_map<HWND, HWND>& ParentAtAttach() {
+  static auto* s_map = new std::unordered_map<HWND, HWND>;
+  return *s_map;
+}
+
 struct TempMapEntry {
   AFX_TEMPMAP_CLEAN clean;
   AFX_TEMPMAP_COUNT count;
@@ -90,6 +98,7 @@ BOOL CWnd::Attach(HWND hWndNew) {
   // A temporary wrapper for the same handle may still be held by the caller: it stays
   // valid until the idle clean-up, and FromHandle answers with this object from now on.
   PermanentMap()[hWndNew] = this;
+  ParentAtAttach()[hWndNew] = ::GetParent(hWndNew);
   m_hWnd = hWndNew;
   return TRUE;
 }
@@ -99,7 +108,10 @@ HWND CWnd::Detach() {
   if (h) {
     auto& m = PermanentMap();
     auto it = m.find(h);
-    if (it != m.end() && it->second == this) m.erase(it);
+    if (it != m.end() && it->second == this) {
+      m.erase(it);
+      ParentAtAttach().erase(h);
+    }
   }
   m_hWnd = nullptr;
   return h;
@@ -254,12 +266,44 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
 // Reflection: the parent offers a child's message back to the child's own object.
 
 BOOL PASCAL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult) {
+  // The sender's own object is asked whoever its parent is now: list views and headers
+  // keep notifying the window they were made in after they are moved elsewhere. An object
+  // of another thread's window is not called from this one.
   CWnd* pChild = FromHandlePermanent(hWndChild);
-  if (!pChild) return FALSE;
-  // Only a direct child's object is asked; a descendant that happens to send to us is not.
-  if (::GetParent(hWndChild) != t_lastMsg.hwnd && ::GetWindow(hWndChild, GW_OWNER) != t_lastMsg.hwnd) return FALSE;
+  if (!pChild || ::GetWindowThreadProcessId(hWndChild, nullptr) != ::GetCurrentThreadId()) return FALSE;
   return pChild->SendChildNotifyLastMsg(pResult);
 }
+
+namespace {
+// Offers the current message to the objects of hParent's descendants that have the id,
+// depth first; true when one took it.
+bool OfferToDescendants(HWND hParent, int nID) {
+  for (HWND h = ::GetTopWindow(hParent); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+    if (::GetDlgCtrlID(h) == nID && CWnd::ReflectLastMsg(h)) return true;
+    if (::GetTopWindow(h) && OfferToDescendants(h, nID)) return true;
+  }
+  return false;
+}
+
+// A message that names its control only by id (WM_MEASUREITEM) is offered, until an
+// object takes it: to hWnd's children with that id; to its deeper descendants (a control
+// wrapped in a frame inside the window); to this thread's objects whose windows have that
+// id and were hWnd's children when attached (a control moved under another parent keeps
+// notifying the window it was made in).
+bool ReflectToControlByID(HWND hWnd, int nID) {
+  if (!hWnd || nID == 0) return false;
+  for (HWND h = ::GetTopWindow(hWnd); h; h = ::GetWindow(h, GW_HWNDNEXT))
+    if (::GetDlgCtrlID(h) == nID && CWnd::ReflectLastMsg(h)) return true;
+  for (HWND h = ::GetTopWindow(hWnd); h; h = ::GetWindow(h, GW_HWNDNEXT))
+    if (::GetTopWindow(h) && OfferToDescendants(h, nID)) return true;
+  std::vector<HWND> moved;
+  for (const auto& kv : ParentAtAttach())
+    if (kv.second == hWnd && !::IsChild(hWnd, kv.first) && ::GetDlgCtrlID(kv.first) == nID) moved.push_back(kv.first);
+  for (HWND h : moved)
+    if (CWnd::ReflectLastMsg(h)) return true;
+  return false;
+}
+}  // namespace
 
 BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult) {
   LRESULT r = 0;
@@ -480,7 +524,7 @@ void CWnd::OnNcDestroy() {
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
   LRESULT r = 0;
-  if (pWnd && FromHandlePermanent(pWnd->m_hWnd) == pWnd && pWnd->SendChildNotifyLastMsg(&r)) return (HBRUSH)r;
+  if (pWnd && ReflectLastMsg(pWnd->m_hWnd, &r)) return (HBRUSH)r;
   return (HBRUSH)Default();
 }
 
@@ -497,7 +541,7 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDIS) {
   Default();
 }
 
-void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMIS) {
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMIS) {
   // The item carries no window handle: a menu item is found through the menu being
   // tracked (or the window's menu bar), a control by its id.
   if (lpMIS && lpMIS->CtlType == ODT_MENU) {
@@ -507,9 +551,8 @@ void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMIS) {
       pMenu->MeasureItem(lpMIS);
       return;
     }
-  } else if (nIDCtl != 0) {
-    HWND hCtl = ::GetDlgItem(m_hWnd, nIDCtl);
-    if (hCtl && ReflectLastMsg(hCtl)) return;
+  } else if (lpMIS && ReflectToControlByID(m_hWnd, (int)lpMIS->CtlID)) {
+    return;
   }
   Default();
 }
