@@ -3,6 +3,7 @@
 #include "CQuietErrorMode.h"
 #include "CShellIconCache.h"
 #include "CSortStringArray.h"
+#include <io.h>
 #include <shellapi.h>
 #include <shlwapi.h>
 #include <string>
@@ -381,10 +382,9 @@ BOOL CDirTreeCtrl::SetSelPath(LPCTSTR strPath) {
       bFound = FALSE;
       break;
     }
-    // A programmatic expand of an item expanded before is not reported, so its content
-    // would not be re-read: reset the item so that the next expansion is reported again.
-    if (GetItemState(hItem, TVIS_EXPANDEDONCE) & TVIS_EXPANDEDONCE) {
-      Expand(hItem, TVE_EXPAND);
+    // Every level on the way is read afresh. An open item would not be read again by an
+    // expansion: close it with a reset first (a closed one is read when it opens).
+    if (GetItemState(hItem, TVIS_EXPANDED) & TVIS_EXPANDED) {
       Expand(hItem, TVE_COLLAPSE | TVE_COLLAPSERESET);
       InsertPlaceholder(hItem);
     }

@@ -32,8 +32,9 @@ class ORNUTL_API CDirTreeCtrl : public CTreeCtrl {
   // trailing one ("C:" for a drive, "C:\Data" below it). Empty for a null item.
   CString GetFullPath(HTREEITEM hItem);
   // Expands the tree down to strPath (without regard to case; a trailing backslash and
-  // doubled ones are allowed) and selects its item. FALSE, selecting nothing, when the path
-  // lies under no top item, is not writable, or a component is not found.
+  // doubled ones are allowed) and selects its item. Every level on the way is read afresh,
+  // so the items below them are new ones. FALSE, selecting nothing, when the path lies under
+  // no top item, is not writable, or a component is not found.
   BOOL SetSelPath(LPCTSTR strPath);
   // The last component of strPath (one trailing backslash ignored). The text lives in one
   // string shared by every control of the process, valid until the next call.
