@@ -87,8 +87,11 @@ TEST_F(DirTreeSoundnessTest, TenThousandEntriesInOneFolder) {
   EXPECT_LE(nDecided, (int)tree().GetVisibleCount() + 1);
   // Asked now, anywhere in the level, each item knows its button.
   int i = 0;
-  for (HTREEITEM h = tree().GetChildItem(hWide); h; h = tree().GetNextSiblingItem(h), ++i)
-    if (i % 499 == 0) EXPECT_EQ(i % 3 == 0, tree().ItemHasChildren(h) != FALSE) << i;
+  for (HTREEITEM h = tree().GetChildItem(hWide); h; h = tree().GetNextSiblingItem(h), ++i) {
+    if (i % 499 == 0) {
+      EXPECT_EQ(i % 3 == 0, tree().ItemHasChildren(h) != FALSE) << i;
+    }
+  }
   // Collapsing the wide level gives its items back.
   ASSERT_TRUE(tree().Expand(hWide, TVE_COLLAPSE));
   EXPECT_EQ(Texts{L""}, Children(hWide));
