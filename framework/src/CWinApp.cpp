@@ -21,12 +21,7 @@ CWinThread* AFXAPI AfxGetThread() { return AfxGetApp(); }
 
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
   // Offer the message to each framework window from the target up to its top level.
-  for (HWND h = pMsg->hwnd; h; h = ::GetParent(h)) {
-    CWnd* p = CWnd::FromHandlePermanent(h);
-    if (p && p->PreTranslateMessage(pMsg)) return TRUE;
-    if (!(::GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD)) break;
-  }
-  return FALSE;
+  return CWnd::WalkPreTranslateTree(nullptr, pMsg);
 }
 
 BOOL CWinThread::PumpMessage() {
@@ -36,6 +31,25 @@ BOOL CWinThread::PumpMessage() {
     ::DispatchMessageW(&m_msgCur);
   }
   return TRUE;
+}
+
+namespace {
+LRESULT DefaultWndProcException(CException* e, const MSG* pMsg) {
+  if (!e->IsKindOf(RUNTIME_CLASS(CUserException))) e->ReportError(MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+  if (pMsg->message == WM_CREATE) return -1;  // the window is not made
+  // A paint that failed would be asked for again and again.
+  if (pMsg->message == WM_PAINT) ::ValidateRect(pMsg->hwnd, nullptr);
+  return 0;
+}
+}  // namespace
+
+LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG* pMsg) {
+  return DefaultWndProcException(e, pMsg);
+}
+
+LRESULT AFXAPI AfxProcessWndProcException(CException* e, const MSG* pMsg) {
+  CWinThread* pThread = AfxGetThread();
+  return pThread ? pThread->ProcessWndProcException(e, pMsg) : DefaultWndProcException(e, pMsg);
 }
 
 BOOL CWinThread::OnIdle(LONG) {

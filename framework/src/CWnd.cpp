@@ -7,6 +7,7 @@
 #include "fw/CDialog.h"
 #include "fw/CWinApp.h"
 #include "fw/TempMaps.h"
+#include "FwInternal.h"
 #include <unordered_map>
 #include <vector>
 
@@ -46,6 +47,8 @@ std::vector<TempMapEntry>& TempMapRegistry() {
 thread_local MSG t_lastMsg;
 thread_local CWnd* t_pWndInit = nullptr;
 thread_local HHOOK t_hHookCreate = nullptr;
+// How many modal loops run on this thread: the level new temporary wrappers belong to.
+thread_local int t_tempMapLevel = 0;
 }  // namespace
 
 // Temporary window wrappers: a CWnd that forgets its handle before it is deleted.
@@ -54,6 +57,10 @@ class CTempWnd : public CWnd {
  public:
   void DetachTemp() { m_hWnd = nullptr; }
 };
+
+void FreeTempMaps(int nFromLevel) {
+  for (auto& e : TempMapRegistry()) e.clean(nFromLevel);
+}
 CTempHandleMap<CTempWnd>& TempWnds() {
   static CTempHandleMap<CTempWnd> s_map;
   return s_map;
@@ -64,9 +71,9 @@ void AFXAPI AfxRegisterTempMap(AFX_TEMPMAP_CLEAN pfnClean, AFX_TEMPMAP_COUNT pfn
   TempMapRegistry().push_back({pfnClean, pfnCount});
 }
 
-void AFXAPI AfxUnlockTempMaps() {
-  for (auto& e : TempMapRegistry()) e.clean();
-}
+void AFXAPI AfxUnlockTempMaps() { FreeTempMaps(t_tempMapLevel); }
+
+int AFXAPI AfxGetTempMapLevel() { return t_tempMapLevel; }
 
 int AFXAPI AfxGetTempMapCount() {
   int n = 0;
@@ -131,13 +138,36 @@ CWnd::~CWnd() {
 
 const MSG* PASCAL CWnd::GetCurrentMessage() { return &t_lastMsg; }
 
+LRESULT AFXAPI AfxHandleWndProcException(CException* e, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  MSG msg{};
+  msg.hwnd = hWnd;
+  msg.message = nMsg;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+  LRESULT r = 0;
+  try {
+    r = AfxProcessWndProcException(e, &msg);
+  } catch (CException* eReport) {
+    eReport->Delete();  // the report itself failed: the message still fails quietly
+  }
+  e->Delete();
+  return r;
+}
+
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   MSG saved = t_lastMsg;
   t_lastMsg.hwnd = hWnd;
   t_lastMsg.message = nMsg;
   t_lastMsg.wParam = wParam;
   t_lastMsg.lParam = lParam;
-  LRESULT r = pWnd->WindowProc(nMsg, wParam, lParam);
+  LRESULT r;
+  try {
+    r = pWnd->WindowProc(nMsg, wParam, lParam);
+  } catch (CException* e) {
+    // A framework exception must not unwind into the system's frames (that ends the
+    // process): the application reports it and the message returns its failure value.
+    r = AfxHandleWndProcException(e, hWnd, nMsg, wParam, lParam);
+  }
   t_lastMsg = saved;
   return r;
 }
@@ -168,6 +198,108 @@ LRESULT CWnd::Default() {
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
+  for (HWND h = pMsg->hwnd; h; h = ::GetParent(h)) {
+    CWnd* p = FromHandlePermanent(h);
+    if (p && p->PreTranslateMessage(pMsg)) return TRUE;
+    if (h == hWndStop || !(::GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD)) break;
+  }
+  return FALSE;
+}
+
+// ---------------------------------------------------------------------------------------
+// Modal loop
+
+namespace {
+// The thread's own PreTranslateMessage when this is the application's thread (a host
+// override sees every message), else the walk up the target's windows.
+BOOL PreTranslateOnThisThread(MSG* pMsg) {
+  CWinThread* pThread = AfxGetThread();
+  if (pThread && pThread->m_nThreadID == ::GetCurrentThreadId()) return pThread->PreTranslateMessage(pMsg);
+  return CWnd::WalkPreTranslateTree(nullptr, pMsg);
+}
+
+// Whether a message means the user or the program did something, so idle processing
+// should run again once the queue is empty. Paint, caret blinks and mouse moves that do
+// not move do not.
+bool RestartsIdle(const MSG& msg, POINT& ptLastMouse) {
+  const UINT kCaretBlink = 0x0118;
+  if (msg.message == WM_PAINT || msg.message == kCaretBlink) return false;
+  if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
+    POINT pt = msg.pt;
+    if (pt.x == ptLastMouse.x && pt.y == ptLastMouse.y) return false;
+    ptLastMouse = pt;
+  }
+  return true;
+}
+
+}  // namespace
+
+AfxTempMapLevelScope::AfxTempMapLevelScope() { ++t_tempMapLevel; }
+AfxTempMapLevelScope::~AfxTempMapLevelScope() { --t_tempMapLevel; }
+
+BOOL CWnd::ContinueModal() { return (m_nFlags & WF_CONTINUEMODAL) != 0; }
+
+void CWnd::EndModalLoop(int nResult) {
+  m_nModalResult = nResult;
+  if (m_nFlags & WF_CONTINUEMODAL) {
+    m_nFlags &= ~WF_CONTINUEMODAL;
+    // Wakes a loop waiting in GetMessage, so it notices at once.
+    ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
+  }
+}
+
+int CWnd::RunModalLoop(DWORD dwFlags) {
+  AfxTempMapLevelScope level;
+  return AfxRunModalLoopAtLevel(this, dwFlags);
+}
+
+int AfxRunModalLoopAtLevel(CWnd* pWnd, DWORD dwFlags) {
+  const HWND hWnd = pWnd->m_hWnd;
+  const HWND hWndOwner = ::GetParent(hWnd);  // the owner of a popup
+  bool bShowIdle = (dwFlags & MLF_SHOWONIDLE) && !(pWnd->GetStyle() & WS_VISIBLE);
+  bool bIdle = true;
+  LONG lIdleCount = 0;
+  POINT ptLastMouse = {-1, -1};
+  pWnd->m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
+  MSG msg{};
+  while (pWnd->ContinueModal()) {
+    while (bIdle && pWnd->ContinueModal() && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (bShowIdle) {
+        ::ShowWindow(hWnd, SW_SHOWNORMAL);
+        ::UpdateWindow(hWnd);
+        bShowIdle = false;
+      }
+      if (lIdleCount == 0) {
+        if (!(dwFlags & MLF_NOIDLEMSG) && hWndOwner)
+          ::SendMessageW(hWndOwner, WM_ENTERIDLE, MSGF_DIALOGBOX, (LPARAM)hWnd);
+        FreeTempMaps(t_tempMapLevel);
+      }
+      if ((dwFlags & MLF_NOKICKIDLE) || !::SendMessageW(hWnd, WM_KICKIDLE, MSGF_DIALOGBOX, lIdleCount++)) bIdle = false;
+    }
+    while (pWnd->ContinueModal()) {
+      if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+        // The application is quitting: end this loop and let the one outside see it too.
+        ::PostQuitMessage((int)msg.wParam);
+        pWnd->m_nModalResult = -1;
+        pWnd->m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
+        return -1;
+      }
+      if (!PreTranslateOnThisThread(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+      }
+      if (RestartsIdle(msg, ptLastMouse)) {
+        bIdle = true;
+        lIdleCount = 0;
+      }
+      if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) break;
+    }
+  }
+  pWnd->m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
+  return pWnd->m_nModalResult;
+}
 
 // ---------------------------------------------------------------------------------------
 // Message maps
@@ -363,7 +495,15 @@ struct AfxWndCreateHook {
       CWnd* pWnd = t_pWndInit;
       t_pWndInit = nullptr;
       pWnd->Attach(hWnd);
-      pWnd->PreSubclassWindow();
+      try {
+        pWnd->PreSubclassWindow();
+      } catch (CException* e) {
+        // Creation fails before the window is ours, as if it had never started.
+        AfxHandleWndProcException(e, hWnd, WM_CREATE, 0, 0);
+        pWnd->Detach();
+        t_pWndInit = pWnd;
+        return 1;
+      }
       WNDPROC old = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
       if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
     }
@@ -518,6 +658,7 @@ void CWnd::OnNcDestroy() {
   if (m_pfnSuper && (WNDPROC)::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == ours)
     ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
   m_pfnSuper = nullptr;
+  m_nFlags &= ~WF_CONTINUEMODAL;  // a modal loop for a window that is gone ends
   Detach();
   PostNcDestroy();  // may delete this object: nothing after it
 }
@@ -783,7 +924,10 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
   CDataExchange dx(this, bSaveAndValidate);
   try {
     DoDataExchange(&dx);
-  } catch (CUserException* e) {
+  } catch (CException* e) {
+    // A failed validation was shown to the user where it failed; any other failure (no
+    // memory, a missing control) is reported here. Either way the exchange stops.
+    if (!e->IsKindOf(RUNTIME_CLASS(CUserException))) e->ReportError(MB_ICONEXCLAMATION);
     e->Delete();
     return FALSE;
   }
