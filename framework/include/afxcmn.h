@@ -7,3 +7,4 @@
 #include "fw/CScrollBar.h"
 #include "fw/CSliderCtrl.h"
 #include "fw/CTabCtrl.h"
+#include "fw/CTreeCtrl.h"

@@ -49,3 +49,6 @@
 
 // Colour combo box.
 #include "controls/CColorCombo.h"
+// Directory tree.
+#include "tree/CSortStringArray.h"
+#include "tree/CDirTreeCtrl.h"
