@@ -231,7 +231,11 @@ void CDialog::EndDialog(int nResult) {
 }
 
 BOOL CDialog::OnInitDialog() {
-  if (!UpdateData(FALSE)) return TRUE;
+  // A dialog whose controls cannot be filled is not run: it ends with -1.
+  if (!UpdateData(FALSE)) {
+    EndDialog(-1);
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -261,10 +265,16 @@ LRESULT CDialog::HandleSetFont(WPARAM wParam, LPARAM) {
   return Default();
 }
 
-INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     CDialog* pDlg = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
-    return pDlg ? pDlg->OnInitDialog() : TRUE;
+    if (!pDlg) return TRUE;
+    // Called by the system's dialog procedure: an exception must stop here.
+    try {
+      return pDlg->OnInitDialog();
+    } catch (CException* e) {
+      return (INT_PTR)AfxHandleWndProcException(e, hWnd, message, wParam, lParam);
+    }
   }
   return FALSE;
 }

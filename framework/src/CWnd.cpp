@@ -138,13 +138,36 @@ CWnd::~CWnd() {
 
 const MSG* PASCAL CWnd::GetCurrentMessage() { return &t_lastMsg; }
 
+LRESULT AFXAPI AfxHandleWndProcException(CException* e, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  MSG msg{};
+  msg.hwnd = hWnd;
+  msg.message = nMsg;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+  LRESULT r = 0;
+  try {
+    r = AfxProcessWndProcException(e, &msg);
+  } catch (CException* eReport) {
+    eReport->Delete();  // the report itself failed: the message still fails quietly
+  }
+  e->Delete();
+  return r;
+}
+
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   MSG saved = t_lastMsg;
   t_lastMsg.hwnd = hWnd;
   t_lastMsg.message = nMsg;
   t_lastMsg.wParam = wParam;
   t_lastMsg.lParam = lParam;
-  LRESULT r = pWnd->WindowProc(nMsg, wParam, lParam);
+  LRESULT r;
+  try {
+    r = pWnd->WindowProc(nMsg, wParam, lParam);
+  } catch (CException* e) {
+    // A framework exception must not unwind into the system's frames (that ends the
+    // process): the application reports it and the message returns its failure value.
+    r = AfxHandleWndProcException(e, hWnd, nMsg, wParam, lParam);
+  }
   t_lastMsg = saved;
   return r;
 }
@@ -472,7 +495,15 @@ struct AfxWndCreateHook {
       CWnd* pWnd = t_pWndInit;
       t_pWndInit = nullptr;
       pWnd->Attach(hWnd);
-      pWnd->PreSubclassWindow();
+      try {
+        pWnd->PreSubclassWindow();
+      } catch (CException* e) {
+        // Creation fails before the window is ours, as if it had never started.
+        AfxHandleWndProcException(e, hWnd, WM_CREATE, 0, 0);
+        pWnd->Detach();
+        t_pWndInit = pWnd;
+        return 1;
+      }
       WNDPROC old = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
       if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
     }
@@ -893,7 +924,10 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
   CDataExchange dx(this, bSaveAndValidate);
   try {
     DoDataExchange(&dx);
-  } catch (CUserException* e) {
+  } catch (CException* e) {
+    // A failed validation was shown to the user where it failed; any other failure (no
+    // memory, a missing control) is reported here. Either way the exchange stops.
+    if (!e->IsKindOf(RUNTIME_CLASS(CUserException))) e->ReportError(MB_ICONEXCLAMATION);
     e->Delete();
     return FALSE;
   }
