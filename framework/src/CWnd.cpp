@@ -5,6 +5,7 @@
 #include "fw/CGdiObject.h"
 #include "fw/CMenu.h"
 #include "fw/CDialog.h"
+#include "fw/CListBox.h"
 #include "fw/CWinApp.h"
 #include "fw/TempMaps.h"
 #include "FwInternal.h"
@@ -326,12 +327,11 @@ BOOL CCmdTarget::DispatchMapEntry(UINT nMessage, UINT nCode, UINT nID, UINT nMsg
       }
       if (byCode && e->nCode != nCode) continue;
       if (byId && (nID < e->nID || nID > e->nLastID)) continue;
+      // The first entry that answers decides, also when an _EX handler declines.
       LRESULT r = 0;
-      if (e->pfn(this, nMsgForHandler, wParam, lParam, &r)) {
-        if (pResult) *pResult = r;
-        return TRUE;
-      }
-      // An _EX handler declined: the search goes on to the base classes' entries.
+      if (!e->pfn(this, nMsgForHandler, wParam, lParam, &r)) return FALSE;
+      if (pResult) *pResult = r;
+      return TRUE;
     }
   }
   return FALSE;
@@ -391,7 +391,10 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   NMHDR* nm = (NMHDR*)lParam;
   if (nm->hwndFrom && ReflectLastMsg(nm->hwndFrom, pResult)) return TRUE;
-  return OnCmdMsg((UINT)nm->idFrom, (int)nm->code, nm, pResult);
+  // ON_NOTIFY entries match the sender's control id; idFrom only stands in for a sender
+  // that is not a window (a tooltip names its tool there, not itself).
+  UINT nID = (nm->hwndFrom && ::IsWindow(nm->hwndFrom)) ? (UINT)::GetDlgCtrlID(nm->hwndFrom) : (UINT)nm->idFrom;
+  return OnCmdMsg(nID, (int)nm->code, nm, pResult);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -506,6 +509,16 @@ struct AfxWndCreateHook {
       }
       WNDPROC old = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
       if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
+      LRESULT veto = ::CallNextHookEx(t_hHookCreate, code, wParam, lParam);
+      if (veto) {
+        // Another hook refused the window: the object lets go of it again, and creation
+        // counts as failed before the window was ours.
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)old);
+        pWnd->m_pfnSuper = nullptr;
+        pWnd->Detach();
+        t_pWndInit = pWnd;
+      }
+      return veto;
     }
     return ::CallNextHookEx(t_hHookCreate, code, wParam, lParam);
   }
@@ -584,14 +597,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowNa
   AfxHookWindowCreate(this);
   HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y, cs.cx,
                                 cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-  AfxUnhookWindowCreate();
-  if (!hWnd) {
-    // Creation failed after the hook attached us (WM_CREATE returned -1): the window is
-    // gone, so is our claim on it.
-    if (m_hWnd) Detach();
-    return FALSE;
-  }
-  return TRUE;
+  // A window that existed (WM_CREATE may have failed) ran PostNcDestroy at its
+  // WM_NCDESTROY, and that may have deleted this object: nothing more is read. One that
+  // never existed gets its PostNcDestroy now, so every failed creation ends the same way.
+  if (!AfxUnhookWindowCreate()) PostNcDestroy();
+  return hWnd != nullptr;
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
@@ -649,6 +659,9 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
   ON_WM_DELETEITEM()
   ON_WM_HSCROLL()
   ON_WM_VSCROLL()
+  ON_WM_PARENTNOTIFY()
+  ON_WM_VKEYTOITEM()
+  ON_WM_CHARTOITEM()
 END_MESSAGE_MAP()
 
 void CWnd::OnNcDestroy() {
@@ -659,6 +672,12 @@ void CWnd::OnNcDestroy() {
     ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
   m_pfnSuper = nullptr;
   m_nFlags &= ~WF_CONTINUEMODAL;  // a modal loop for a window that is gone ends
+  // The main window going ends the application's message loop.
+  CWinThread* pThread = AfxGetThread();
+  if (pThread && pThread->m_pMainWnd == this && pThread->m_nThreadID == ::GetCurrentThreadId()) {
+    pThread->m_pMainWnd = nullptr;
+    ::PostQuitMessage(0);
+  }
   Detach();
   PostNcDestroy();  // may delete this object: nothing after it
 }
@@ -717,6 +736,24 @@ void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar) {
 void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar) {
   if (pScrollBar && ReflectLastMsg(((CWnd*)pScrollBar)->m_hWnd)) return;
   Default();
+}
+
+void CWnd::OnParentNotify(UINT message, LPARAM lParam) {
+  // Only creation and destruction notices name the child; the mouse ones carry a point.
+  if ((LOWORD(message) == WM_CREATE || LOWORD(message) == WM_DESTROY) && ReflectLastMsg((HWND)lParam)) return;
+  Default();
+}
+
+int CWnd::OnVKeyToItem(UINT, CListBox* pListBox, UINT) {
+  LRESULT r = 0;
+  if (pListBox && ReflectLastMsg(pListBox->m_hWnd, &r)) return (int)r;
+  return (int)Default();
+}
+
+int CWnd::OnCharToItem(UINT, CListBox* pListBox, UINT) {
+  LRESULT r = 0;
+  if (pListBox && ReflectLastMsg(pListBox->m_hWnd, &r)) return (int)r;
+  return (int)Default();
 }
 
 int CWnd::OnCreate(LPCREATESTRUCT) { return (int)Default(); }
