@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 #include "FsTestHelpers.h"
+#include "ImportPatch.h"
 #include "TestSupport.h"
 #include "util/FolderTree.h"
 
@@ -332,6 +333,74 @@ TEST(PathUtilsTest, DeleteFunctionsRefuseEveryPathThatResolvesToARoot) {
     EXPECT_FALSE(PathExists(dir.path() + L"sub")) << fn.name;
     EXPECT_TRUE(PathExists(dir.path() + L"keep.txt")) << fn.name;
     kept.Make(dir);
+  }
+}
+
+namespace {
+
+// The system reports one folder, and everything below it, as lying on a volume mounted on
+// that folder (as it does for a mount point). The answer is given in the form asked: with
+// or without the long-path prefix.
+class PretendMountedVolume {
+ public:
+  explicit PretendMountedVolume(const std::wstring& folder) {
+    s_folder = folder;
+    m_patch.Patch(::GetModuleHandleW(L"OrnUtl.dll"), "kernel32.dll", "GetVolumePathNameW", (void*)&Answer,
+                  (void**)&s_real);
+  }
+  ~PretendMountedVolume() { s_folder.clear(); }
+  bool Installed() const { return m_patch.Installed(); }
+
+ private:
+  static BOOL WINAPI Answer(LPCWSTR path, LPWSTR volume, DWORD size) {
+    std::wstring p(path), prefix;
+    if (p.compare(0, 4, L"\\\\?\\") == 0) {
+      prefix = p.substr(0, 4);
+      p = p.substr(4);
+    }
+    if (p.size() + 1 >= s_folder.size() && _wcsnicmp(p.c_str(), s_folder.c_str(), s_folder.size() - 1) == 0 &&
+        (p.size() == s_folder.size() - 1 || p[s_folder.size() - 1] == L'\\')) {
+      const std::wstring answer = prefix + s_folder;
+      if (answer.size() + 1 > size) return FALSE;
+      wcscpy(volume, answer.c_str());
+      return TRUE;
+    }
+    return s_real(path, volume, size);
+  }
+  orntest::ImportPatch m_patch;
+  static inline std::wstring s_folder;
+  static inline BOOL(WINAPI* s_real)(LPCWSTR, LPWSTR, DWORD) = nullptr;
+};
+
+}  // namespace
+
+TEST(PathUtilsTest, DeleteFunctionsRefuseAFolderAVolumeIsMountedOn) {
+  orntest::TempDir dir;
+  const std::wstring mounted = dir.path() + L"vol\\";
+  Survivors kept{mounted};
+  ::CreateDirectoryW(mounted.c_str(), nullptr);
+  PretendMountedVolume volume(mounted);
+  ASSERT_TRUE(volume.Installed());
+  const struct {
+    const char* name;
+    std::wstring path;
+  } cases[] = {{"the folder", mounted},
+               {"without its backslash", NoSlash(mounted)},
+               {"through dot-dot", mounted + L"sub\\..\\"},
+               {"under the long-path prefix", L"\\\\?\\" + mounted}};
+  for (const auto& fn : kDeleteFunctions) {
+    for (const auto& c : cases) {
+      kept.Make(dir);
+      CString arg(c.path.c_str());
+      EXPECT_EQ(0, fn.f(arg)) << fn.name << ": " << c.name;
+      EXPECT_TRUE(kept.AllThere()) << fn.name << " emptied the volume through " << c.name;
+    }
+    // A folder inside the volume is an ordinary folder.
+    kept.Make(dir);
+    CString inside((mounted + L"sub\\").c_str());
+    EXPECT_EQ(1, fn.f(inside)) << fn.name;
+    EXPECT_FALSE(PathExists(mounted + L"sub")) << fn.name;
+    EXPECT_TRUE(PathExists(mounted + L"keep.txt")) << fn.name;
   }
 }
 
