@@ -429,6 +429,23 @@ TEST_F(SkinScrollBarTest, DragEdgeCases) {
   }
 }
 
+TEST_F(SkinScrollBarTest, DragOverARangePast32BitProductsKeepsTheFullPosition) {
+  MakeBar(true);
+  // Thumb [16, 57); 500 000 000 * 168 / 2 000 000 000 = 42 pixels of thumb leave 126 free
+  // pixels for 1 500 000 001 positions.
+  SetRange({0, 2000000000, 500000000, 0});
+  Mouse(WM_LBUTTONDOWN, 20, W / 2, MK_LBUTTON);
+  ASSERT_TRUE(bar.m_bDragging);
+  rec.Clear();
+  Mouse(WM_MOUSEMOVE, 20 + 63, W / 2, MK_LBUTTON);
+  EXPECT_EQ(750000000, TrackPos());  // the message carries the low word, the bar the whole
+  EXPECT_EQ((std::vector<Scroll>{V(SB_THUMBTRACK, 750000000 & 0xFFFF)}), Scrolls(rec));
+  Mouse(WM_MOUSEMOVE, 20 + 126, W / 2, MK_LBUTTON);
+  EXPECT_EQ(1500000001, TrackPos());
+  EXPECT_EQ(CRect(0, 143, W, 184), CRect(bar.GetRect(SB_THUMBTRACK)));
+  Mouse(WM_LBUTTONUP, 20 + 126);
+}
+
 TEST_F(SkinScrollBarTest, LeavingDuringADragKeepsTheThumb) {
   MakeBar(true);
   SetRange({0, 99, 10, 0});
