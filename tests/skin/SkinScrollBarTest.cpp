@@ -339,6 +339,26 @@ TEST_F(SkinScrollBarTest, ArrowRepeatsWhileHeldAndOverIt) {
   EXPECT_TRUE(Scrolls(rec).empty());
 }
 
+TEST_F(SkinScrollBarTest, RepeatTimerRunsEveryMillisecondWhileOverThePressedPart) {
+  MakeBar(true);
+  SetRange({0, 99, 10, 0});
+  SetTimerSpy timers;
+  ASSERT_TRUE(timers.Active());
+  const SetTimerSpy::Call kRepeat{bar.m_hWnd, 100, 1};
+  Mouse(WM_LBUTTONDOWN, 5, W / 2, MK_LBUTTON);  // arrow
+  EXPECT_EQ((std::vector<SetTimerSpy::Call>{kRepeat}), timers.Calls());
+  Mouse(WM_MOUSEMOVE, 100, W / 2, MK_LBUTTON);  // off it: no new timer
+  Mouse(WM_MOUSEMOVE, 6, W / 2, MK_LBUTTON);    // back on it
+  EXPECT_EQ((std::vector<SetTimerSpy::Call>{kRepeat, kRepeat}), timers.Calls());
+  Mouse(WM_LBUTTONUP, 6);
+  timers.Clear();
+  Mouse(WM_LBUTTONDOWN, 100, W / 2, MK_LBUTTON);  // track
+  Mouse(WM_LBUTTONUP, 100);
+  Mouse(WM_LBUTTONDOWN, 20, W / 2, MK_LBUTTON);  // thumb: dragging repeats nothing
+  Mouse(WM_LBUTTONUP, 20);
+  EXPECT_EQ((std::vector<SetTimerSpy::Call>{kRepeat}), timers.Calls());
+}
+
 TEST_F(SkinScrollBarTest, TrackPressRepeatsPageScrolling) {
   MakeBar(false);
   SetRange({0, 99, 10, 0});

@@ -43,29 +43,15 @@ bool SameState(const SCROLLINFO& a, const SCROLLINFO& b) {
   return a.nMin == b.nMin && a.nMax == b.nMax && a.nPage == b.nPage && a.nPos == b.nPos;
 }
 
-// Counts the DeleteObject calls that OrnUtl.dll's own code makes, by taking the place of
-// the function in the library's import table for the spy's lifetime (the framework's GDI
+// Counts the DeleteObject calls that OrnUtl.dll's own code makes (the framework's GDI
 // wrappers, in their own module, are not counted).
 class DeleteObjectSpy {
  public:
-  DeleteObjectSpy() {
+  DeleteObjectSpy() : m_patch(L"gdi32.dll", "DeleteObject", (void*)&Spy) {
     s_calls.clear();
-    auto pReal = (void*)::GetProcAddress(::GetModuleHandleW(L"gdi32.dll"), "DeleteObject");
-    auto* base = (BYTE*)::GetModuleHandleW(L"OrnUtl.dll");
-    if (!pReal || !base) return;
-    auto* nt = (IMAGE_NT_HEADERS*)(base + ((IMAGE_DOS_HEADER*)base)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    for (auto* imp = (IMAGE_IMPORT_DESCRIPTOR*)(base + dir.VirtualAddress); imp->Name; ++imp)
-      for (auto* thunk = (IMAGE_THUNK_DATA*)(base + imp->FirstThunk); thunk->u1.Function; ++thunk)
-        if ((void*)thunk->u1.Function == pReal) m_pSlot = (void**)&thunk->u1.Function;
-    if (!m_pSlot) return;
-    s_pOriginal = (BOOL(WINAPI*)(HGDIOBJ))pReal;
-    Write((void*)&Spy);
+    s_pOriginal = (BOOL(WINAPI*)(HGDIOBJ))m_patch.Real();
   }
-  ~DeleteObjectSpy() {
-    if (m_pSlot) Write((void*)s_pOriginal);
-  }
-  bool Active() const { return m_pSlot != nullptr; }
+  bool Active() const { return m_patch.Active(); }
   int Count(HGDIOBJ h) const { return (int)std::count(s_calls.begin(), s_calls.end(), h); }
 
  private:
@@ -73,13 +59,7 @@ class DeleteObjectSpy {
     s_calls.push_back(h);
     return s_pOriginal(h);
   }
-  void Write(void* p) {
-    DWORD old = 0;
-    ::VirtualProtect(m_pSlot, sizeof(void*), PAGE_READWRITE, &old);
-    *m_pSlot = p;
-    ::VirtualProtect(m_pSlot, sizeof(void*), old, &old);
-  }
-  void** m_pSlot = nullptr;
+  LibraryImportPatch m_patch;
   static inline BOOL(WINAPI* s_pOriginal)(HGDIOBJ) = nullptr;
   static inline std::vector<HGDIOBJ> s_calls;
 };
@@ -285,6 +265,14 @@ TEST_F(SkinScrollWndTest, PollFollowsTheTargetsOwnScrollingAndRepaintsOnlyOnChan
   Poll();
   EXPECT_EQ(1u, rec.Filter({SBM_SETSCROLLINFO}).size());
   EXPECT_EQ(list().GetTopIndex(), ScrollState(frame.m_barVert.m_hWnd, SB_CTL).nPos);
+}
+
+TEST_F(SkinScrollWndTest, PollRunsEvery50Milliseconds) {
+  SetTimerSpy timers;
+  ASSERT_TRUE(timers.Active());
+  ASSERT_TRUE(frame.SkinWindow(&list(), nullptr));
+  Settle();
+  EXPECT_EQ((std::vector<SetTimerSpy::Call>{{frame.m_hWnd, 100, 50}}), timers.Calls());
 }
 
 TEST_F(SkinScrollWndTest, PollStopsOnceTheTargetIsGone) {
