@@ -446,6 +446,56 @@ TEST_F(SkinScrollWndTest, LeftScrollBarIsPlacedOnTheLeft) {
   box.DestroyWindow();
 }
 
+TEST_F(SkinScrollWndTest, SkinBarFollowsTheTargetShowingAndHidingItsOwn) {
+  struct Case {
+    const char* name;
+    DWORD dwExStyle;
+  };
+  const Case cases[] = {{"bar on the right", 0}, {"bar on the left", WS_EX_LEFTSCROLLBAR}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool bLeft = c.dwExStyle != 0;
+    CListBoxHost box;
+    ASSERT_TRUE(box.Make(WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | WS_BORDER, c.dwExStyle));
+    HWND hList = box.List();
+    CTestFrame f;
+    ASSERT_TRUE(f.SkinWindow(CWnd::FromHandle(hList), nullptr));
+    orntest::PumpMessages();
+    CRect rc;
+    f.GetClientRect(&rc);
+    const CRect rcNarrow = bLeft ? CRect(W, 0, rc.right, rc.bottom) : CRect(0, 0, rc.right - W, rc.bottom);
+    const CRect rcBar = bLeft ? CRect(0, 0, W, rc.bottom) : CRect(rc.right - W, 0, rc.right, rc.bottom);
+    ASSERT_TRUE(f.m_barVert.IsWindowVisible());
+    // The content shrinks: the list box drops its bar, the limit window widens to the frame.
+    ::SendMessageW(hList, LB_RESETCONTENT, 0, 0);
+    orntest::PumpMessages();
+    ASSERT_FALSE(::GetWindowLongPtrW(hList, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_FALSE(f.m_barVert.IsWindowVisible());
+    EXPECT_EQ(rc, RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(rc, RectIn(hList, f.m_wndLimit.m_hWnd));
+    // It grows again: the bar comes back and the limit window narrows.
+    for (int i = 0; i < 60; ++i) ::SendMessageW(hList, LB_ADDSTRING, 0, (LPARAM)L"Series");
+    orntest::PumpMessages();
+    ASSERT_TRUE(::GetWindowLongPtrW(hList, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_TRUE(f.m_barVert.IsWindowVisible());
+    EXPECT_EQ(rcBar, RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(rcNarrow, RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(CPoint(bLeft ? -W : 0, 0), RectIn(hList, f.m_wndLimit.m_hWnd).TopLeft());
+    // A horizontal bar appears while a left bar has the target shifted: both skin bars still
+    // land beside the limit window, not a bar's width off.
+    ::SendMessageW(hList, LB_SETHORIZONTALEXTENT, 1000, 0);
+    orntest::PumpMessages();
+    ASSERT_TRUE(::GetWindowLongPtrW(hList, GWL_STYLE) & WS_HSCROLL);
+    EXPECT_TRUE(f.m_barHorz.IsWindowVisible());
+    EXPECT_EQ(bLeft ? 1 : 2, f.m_nCorner);
+    EXPECT_EQ(CRect(rcBar.left, 0, rcBar.right, rc.bottom - W), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(CRect(rcNarrow.left, rc.bottom - W, rcNarrow.right, rc.bottom), RectIn(f.m_barHorz.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(CRect(rcNarrow.left, 0, rcNarrow.right, rc.bottom - W), RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
+    f.DestroyWindow();
+    box.DestroyWindow();
+  }
+}
+
 TEST_F(SkinScrollWndTest, SkinBitmapsAreDeletedOnce) {
   DeleteObjectSpy spy;
   ASSERT_TRUE(spy.Active());
