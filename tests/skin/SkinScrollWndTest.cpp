@@ -114,6 +114,29 @@ class CListBoxHost : public CDialog {
   orntest::DialogTemplate m_template{L"Host", 1, 1};
 };
 
+// A plain list box in a host of its own, wrapped and laid out; both go at the end.
+struct WrappedListBox {
+  CListBoxHost box;
+  CTestFrame frame;
+  HWND hList = nullptr;  // the wrapped list box (the host's item of its id is the frame now)
+  bool Make(DWORD dwStyle, DWORD dwExStyle) {
+    if (!box.Make(dwStyle, dwExStyle)) return false;
+    hList = box.List();
+    if (!frame.SkinWindow(CWnd::FromHandle(hList), nullptr)) return false;
+    orntest::PumpMessages();
+    return true;
+  }
+  CRect Client() {
+    CRect rc;
+    frame.GetClientRect(&rc);
+    return rc;
+  }
+  ~WrappedListBox() {
+    frame.DestroyWindow();
+    box.DestroyWindow();
+  }
+};
+
 }  // namespace
 
 TEST_F(SkinScrollWndTest, FrameTakesTheTargetsPlaceIdAndEdge) {
@@ -411,39 +434,29 @@ TEST_F(SkinScrollWndTest, TargetWithClientEdgeGivesItToTheFrame) {
 }
 
 TEST_F(SkinScrollWndTest, TargetWithoutBorderOrEdgeStillGetsItsBars) {
-  CListBoxHost box;
-  ASSERT_TRUE(box.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0));
-  CTestFrame f;
-  ASSERT_TRUE(f.SkinWindow(CWnd::FromHandle(box.List()), nullptr));
-  orntest::PumpMessages();
+  WrappedListBox w;
+  ASSERT_TRUE(w.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0));
+  CTestFrame& f = w.frame;
   EXPECT_TRUE(f.m_barVert.IsWindowVisible());
-  CRect rcClient;
-  f.GetClientRect(&rcClient);
+  const CRect rcClient = w.Client();
   EXPECT_EQ(CRect(rcClient.right - W, 0, rcClient.right, rcClient.bottom), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
   EXPECT_EQ(CRect(0, 0, rcClient.right - W, rcClient.bottom), RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
-  f.DestroyWindow();
-  box.DestroyWindow();
 }
 
 TEST_F(SkinScrollWndTest, LeftScrollBarIsPlacedOnTheLeft) {
-  CListBoxHost box;
-  ASSERT_TRUE(box.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT | WS_BORDER, WS_EX_LEFTSCROLLBAR));
-  HWND hList = box.List();
-  CTestFrame f;
-  ASSERT_TRUE(f.SkinWindow(CWnd::FromHandle(hList), nullptr));
-  orntest::PumpMessages();
-  CRect rcClient;
-  f.GetClientRect(&rcClient);
+  WrappedListBox w;
+  ASSERT_TRUE(w.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT | WS_BORDER, WS_EX_LEFTSCROLLBAR));
+  HWND hList = w.hList;
+  CTestFrame& f = w.frame;
+  CRect rcClient = w.Client();
   EXPECT_EQ(CRect(0, 0, W, rcClient.bottom), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
   EXPECT_EQ(CRect(W, 0, rcClient.right, rcClient.bottom), RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
   EXPECT_EQ(CRect(-W, 0, rcClient.right - W, rcClient.bottom), RectIn(hList, f.m_wndLimit.m_hWnd));
   // Laid out again after a resize of the frame, still on the left.
   f.SetWindowPos(nullptr, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER);
   orntest::PumpMessages();
-  f.GetClientRect(&rcClient);
+  rcClient = w.Client();
   EXPECT_EQ(CRect(0, 0, W, rcClient.bottom), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
-  f.DestroyWindow();
-  box.DestroyWindow();
 }
 
 TEST_F(SkinScrollWndTest, SkinBarFollowsTheTargetShowingAndHidingItsOwn) {
@@ -455,14 +468,11 @@ TEST_F(SkinScrollWndTest, SkinBarFollowsTheTargetShowingAndHidingItsOwn) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
     const bool bLeft = c.dwExStyle != 0;
-    CListBoxHost box;
-    ASSERT_TRUE(box.Make(WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | WS_BORDER, c.dwExStyle));
-    HWND hList = box.List();
-    CTestFrame f;
-    ASSERT_TRUE(f.SkinWindow(CWnd::FromHandle(hList), nullptr));
-    orntest::PumpMessages();
-    CRect rc;
-    f.GetClientRect(&rc);
+    WrappedListBox w;
+    ASSERT_TRUE(w.Make(WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | WS_BORDER, c.dwExStyle));
+    HWND hList = w.hList;
+    CTestFrame& f = w.frame;
+    const CRect rc = w.Client();
     const CRect rcNarrow = bLeft ? CRect(W, 0, rc.right, rc.bottom) : CRect(0, 0, rc.right - W, rc.bottom);
     const CRect rcBar = bLeft ? CRect(0, 0, W, rc.bottom) : CRect(rc.right - W, 0, rc.right, rc.bottom);
     ASSERT_TRUE(f.m_barVert.IsWindowVisible());
@@ -491,8 +501,6 @@ TEST_F(SkinScrollWndTest, SkinBarFollowsTheTargetShowingAndHidingItsOwn) {
     EXPECT_EQ(CRect(rcBar.left, 0, rcBar.right, rc.bottom - W), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
     EXPECT_EQ(CRect(rcNarrow.left, rc.bottom - W, rcNarrow.right, rc.bottom), RectIn(f.m_barHorz.m_hWnd, f.m_hWnd));
     EXPECT_EQ(CRect(rcNarrow.left, 0, rcNarrow.right, rc.bottom - W), RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
-    f.DestroyWindow();
-    box.DestroyWindow();
   }
 }
 
