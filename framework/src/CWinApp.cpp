@@ -214,13 +214,18 @@ BOOL CWinApp::GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* p
     ::RegCloseKey(h);
     return *ppData != nullptr;
   }
-  // INI form: two letters per byte, 'A' + high nibble then 'A' + low nibble.
+  // INI form: two letters per byte, 'A' + low nibble then 'A' + high nibble, as profiles
+  // written by earlier hosts have it. Text that is not such pairs is damaged: nothing is
+  // read from it.
   CString text = GetProfileString(lpszSection, lpszEntry, nullptr);
-  int n = text.GetLength() / 2;
-  if (n == 0) return FALSE;
+  const int nLen = text.GetLength();
+  if (nLen == 0 || nLen % 2 != 0) return FALSE;
+  for (int i = 0; i < nLen; ++i)
+    if (text[i] < L'A' || text[i] > L'A' + 0x0F) return FALSE;
+  const int n = nLen / 2;
   *ppData = new BYTE[(size_t)n];
   for (int i = 0; i < n; ++i)
-    (*ppData)[i] = (BYTE)(((text[2 * i] - L'A') << 4) | ((text[2 * i + 1] - L'A') & 0x0F));
+    (*ppData)[i] = (BYTE)((text[2 * i] - L'A') | ((text[2 * i + 1] - L'A') << 4));
   *pBytes = (UINT)n;
   return TRUE;
 }
@@ -234,10 +239,12 @@ BOOL CWinApp::WriteProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE 
     return rc == ERROR_SUCCESS;
   }
   CString text;
+  LPWSTR out = text.GetBufferSetLength((int)(2 * nBytes));
   for (UINT i = 0; i < nBytes; ++i) {
-    text += (wchar_t)(L'A' + (pData[i] >> 4));
-    text += (wchar_t)(L'A' + (pData[i] & 0x0F));
+    out[2 * i] = (wchar_t)(L'A' + (pData[i] & 0x0F));
+    out[2 * i + 1] = (wchar_t)(L'A' + (pData[i] >> 4));
   }
+  text.ReleaseBuffer((int)(2 * nBytes));
   return WriteProfileString(lpszSection, lpszEntry, text);
 }
 
