@@ -15,6 +15,9 @@ class CGalleryPage : public CDialog {
   virtual short Height() const { return 200; }
   BOOL CreatePage(CWnd* pParent);
   INT_PTR RunModal();
+  // Windows the page shows that are not its children (a combo box's open list lives on the
+  // desktop): the rendering copies each over the page at its place.
+  virtual void OverlayWindows(std::vector<HWND>& windows) const { (void)windows; }
 
  protected:
   orntest::DialogTemplate m_template{L"", 1, 1};

@@ -5,3 +5,6 @@
 #include "fw/CListCtrl.h"
 #include "fw/CHeaderCtrl.h"
 #include "fw/CScrollBar.h"
+#include "fw/CSliderCtrl.h"
+#include "fw/CTabCtrl.h"
+#include "fw/CTreeCtrl.h"

@@ -34,3 +34,21 @@
 #include "lists/CSortListCtrl.h"
 #include "lists/CColorListCtrl.h"
 #include "lists/CKPTListCtrl.h"
+
+// Check list box, colour slider, colour static, colour tab control, range edit, group box.
+#include "lists/CCustomCheckListBox.h"
+#include "controls/CColorSliderCtrl.h"
+#include "controls/CColorStaticST.h"
+#include "controls/CColorTabCtrl.h"
+#include "controls/CRangeEdit.h"
+#include "controls/CSxGroupBox.h"
+// Skinning.
+#include "skin/CSkinScrollBar.h"
+#include "skin/CSkinScrollWnd.h"
+#include "skin/CMenuEx.h"
+
+// Colour combo box.
+#include "controls/CColorCombo.h"
+// Directory tree.
+#include "tree/CSortStringArray.h"
+#include "tree/CDirTreeCtrl.h"
