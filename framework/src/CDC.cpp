@@ -2,10 +2,8 @@
 // attribute DCs in step, and the window DCs.
 #include "fw/CDC.h"
 #include "fw/CWnd.h"
-#include "fw/TempMaps.h"
+#include "HandleMap.h"
 #include <cstdlib>
-#include <mutex>
-#include <unordered_map>
 
 IMPLEMENT_DYNCREATE(CDC, CObject)
 IMPLEMENT_DYNAMIC(CPaintDC, CDC)
@@ -16,58 +14,48 @@ IMPLEMENT_DYNAMIC(CWindowDC, CDC)
 // Handle maps
 
 namespace {
-struct PermanentDCMap {
-  std::mutex lock;  // memory DCs may be made on worker threads
-  std::unordered_map<HDC, CDC*> map;
-};
-PermanentDCMap& Permanent() {
-  static auto* s_map = new PermanentDCMap;
+CHandleMap<CDC, HDC>& DCMap() {
+  static auto* s_map = new CHandleMap<CDC, HDC>(
+      [](HDC h) {
+        CDC* p = new CDC;
+        p->m_hDC = p->m_hAttribDC = h;
+        return p;
+      },
+      [](CDC* p) { p->DetachTemp(); });
   return *s_map;
-}
-CTempHandleMap<CDC>& Temps() {
-  static CTempHandleMap<CDC> s_map;
-  return s_map;
 }
 }  // namespace
 
-CDC* PASCAL CDC::FromHandlePermanent(HDC hDC) {
-  if (!hDC) return nullptr;
-  auto& p = Permanent();
-  std::lock_guard<std::mutex> g(p.lock);
-  auto it = p.map.find(hDC);
-  return it == p.map.end() ? nullptr : it->second;
+namespace {
+// Sets a value on both DCs: first on the output DC when it is a separate one, then on the
+// attribute DC. The answer is the attribute DC's (what the getters read), the output DC's
+// when there is no attribute DC, and fail when there is neither.
+template <class R, class Set>
+R SetOnBoth(HDC hOutput, HDC hAttrib, R fail, Set set) {
+  R r = fail;
+  if (hOutput && hOutput != hAttrib) r = set(hOutput);
+  if (hAttrib) r = set(hAttrib);
+  return r;
 }
+}  // namespace
 
-CDC* PASCAL CDC::FromHandle(HDC hDC) {
-  if (!hDC) return nullptr;
-  if (CDC* p = FromHandlePermanent(hDC)) return p;
-  return Temps().Get(hDC, [](HANDLE h) {
-    CDC* p = new CDC;
-    p->m_hDC = p->m_hAttribDC = (HDC)h;
-    return p;
-  });
-}
+CDC* PASCAL CDC::FromHandlePermanent(HDC hDC) { return DCMap().FromHandlePermanent(hDC); }
 
-void PASCAL CDC::DeleteTempMap() { CTempHandleMap<CDC>::Clean(0); }
+CDC* PASCAL CDC::FromHandle(HDC hDC) { return DCMap().FromHandle(hDC); }
+
+void PASCAL CDC::DeleteTempMap() { DCMap().DeleteTemps(); }
 
 BOOL CDC::Attach(HDC hDC) {
   if (!hDC || m_hDC) return FALSE;
   m_hDC = m_hAttribDC = hDC;
   // A class DC can be handed out to two scoped objects at once; the latest is found.
-  auto& p = Permanent();
-  std::lock_guard<std::mutex> g(p.lock);
-  p.map[hDC] = this;
+  DCMap().SetPermanent(hDC, this, true);
   return TRUE;
 }
 
 HDC CDC::Detach() {
   HDC h = m_hDC;
-  if (h) {
-    auto& p = Permanent();
-    std::lock_guard<std::mutex> g(p.lock);
-    auto it = p.map.find(h);
-    if (it != p.map.end() && it->second == this) p.map.erase(it);
-  }
+  if (h) DCMap().RemovePermanent(h, this);
   m_hDC = m_hAttribDC = nullptr;
   return h;
 }
@@ -124,10 +112,7 @@ BOOL CDC::RestoreDC(int nSavedDC) {
 // Selection
 
 HGDIOBJ CDC::SelectObject(HGDIOBJ hObject) {
-  HGDIOBJ hOld = nullptr;
-  if (m_hDC && m_hDC != m_hAttribDC) hOld = ::SelectObject(m_hDC, hObject);
-  if (m_hAttribDC) hOld = ::SelectObject(m_hAttribDC, hObject);
-  return hOld;
+  return SetOnBoth(m_hDC, m_hAttribDC, (HGDIOBJ) nullptr, [hObject](HDC h) { return ::SelectObject(h, hObject); });
 }
 
 CPen* CDC::SelectObject(CPen* pPen) { return CPen::FromHandle((HPEN)SelectObject(pPen->GetSafeHandle())); }
@@ -157,38 +142,26 @@ CPalette* CDC::GetCurrentPalette() const { return CPalette::FromHandle((HPALETTE
 // what the caller gets back.
 
 COLORREF CDC::SetTextColor(COLORREF crColor) {
-  COLORREF old = CLR_INVALID;
-  if (m_hDC && m_hDC != m_hAttribDC) old = ::SetTextColor(m_hDC, crColor);
-  if (m_hAttribDC) old = ::SetTextColor(m_hAttribDC, crColor);
-  return old;
+  return SetOnBoth(m_hDC, m_hAttribDC, CLR_INVALID, [crColor](HDC h) { return ::SetTextColor(h, crColor); });
 }
 
 COLORREF CDC::SetBkColor(COLORREF crColor) {
-  COLORREF old = CLR_INVALID;
-  if (m_hDC && m_hDC != m_hAttribDC) old = ::SetBkColor(m_hDC, crColor);
-  if (m_hAttribDC) old = ::SetBkColor(m_hAttribDC, crColor);
-  return old;
+  return SetOnBoth(m_hDC, m_hAttribDC, CLR_INVALID, [crColor](HDC h) { return ::SetBkColor(h, crColor); });
 }
 
-#define FW_SET_BOTH(call)                                         \
-  int old = 0;                                                    \
-  if (m_hDC && m_hDC != m_hAttribDC) old = (int)::call(m_hDC, v); \
-  if (m_hAttribDC) old = (int)::call(m_hAttribDC, v);             \
-  return old
-
-int CDC::SetBkMode(int v) { FW_SET_BOTH(SetBkMode); }
-int CDC::SetROP2(int v) { FW_SET_BOTH(SetROP2); }
-int CDC::SetStretchBltMode(int v) { FW_SET_BOTH(SetStretchBltMode); }
-int CDC::SetPolyFillMode(int v) { FW_SET_BOTH(SetPolyFillMode); }
-int CDC::SetTextCharacterExtra(int v) { FW_SET_BOTH(SetTextCharacterExtra); }
-int CDC::SetMapMode(int v) { FW_SET_BOTH(SetMapMode); }
+int CDC::SetBkMode(int v) { return SetOnBoth(m_hDC, m_hAttribDC, 0, [v](HDC h) { return ::SetBkMode(h, v); }); }
+int CDC::SetROP2(int v) { return SetOnBoth(m_hDC, m_hAttribDC, 0, [v](HDC h) { return ::SetROP2(h, v); }); }
+int CDC::SetStretchBltMode(int v) {
+  return SetOnBoth(m_hDC, m_hAttribDC, 0, [v](HDC h) { return ::SetStretchBltMode(h, v); });
+}
+int CDC::SetPolyFillMode(int v) { return SetOnBoth(m_hDC, m_hAttribDC, 0, [v](HDC h) { return ::SetPolyFillMode(h, v); }); }
+int CDC::SetTextCharacterExtra(int v) {
+  return SetOnBoth(m_hDC, m_hAttribDC, 0, [v](HDC h) { return ::SetTextCharacterExtra(h, v); });
+}
+int CDC::SetMapMode(int v) { return SetOnBoth(m_hDC, m_hAttribDC, 0, [v](HDC h) { return ::SetMapMode(h, v); }); }
 UINT CDC::SetTextAlign(UINT v) {
-  UINT old = 0;
-  if (m_hDC && m_hDC != m_hAttribDC) old = ::SetTextAlign(m_hDC, v);
-  if (m_hAttribDC) old = ::SetTextAlign(m_hAttribDC, v);
-  return old;
+  return SetOnBoth(m_hDC, m_hAttribDC, 0u, [v](HDC h) { return ::SetTextAlign(h, v); });
 }
-#undef FW_SET_BOTH
 
 CPoint CDC::GetBrushOrg() const {
   POINT pt{};
@@ -212,17 +185,19 @@ CPoint CDC::GetWindowOrg() const {
 }
 
 CPoint CDC::SetWindowOrg(int x, int y) {
-  POINT pt{};
-  if (m_hDC && m_hDC != m_hAttribDC) ::SetWindowOrgEx(m_hDC, x, y, &pt);
-  if (m_hAttribDC) ::SetWindowOrgEx(m_hAttribDC, x, y, &pt);
-  return pt;
+  return SetOnBoth(m_hDC, m_hAttribDC, CPoint(), [=](HDC h) {
+    POINT pt{};
+    ::SetWindowOrgEx(h, x, y, &pt);
+    return CPoint(pt);
+  });
 }
 
 CPoint CDC::OffsetWindowOrg(int nWidth, int nHeight) {
-  POINT pt{};
-  if (m_hDC && m_hDC != m_hAttribDC) ::OffsetWindowOrgEx(m_hDC, nWidth, nHeight, &pt);
-  if (m_hAttribDC) ::OffsetWindowOrgEx(m_hAttribDC, nWidth, nHeight, &pt);
-  return pt;
+  return SetOnBoth(m_hDC, m_hAttribDC, CPoint(), [=](HDC h) {
+    POINT pt{};
+    ::OffsetWindowOrgEx(h, nWidth, nHeight, &pt);
+    return CPoint(pt);
+  });
 }
 
 CPoint CDC::GetViewportOrg() const {
@@ -232,17 +207,19 @@ CPoint CDC::GetViewportOrg() const {
 }
 
 CPoint CDC::SetViewportOrg(int x, int y) {
-  POINT pt{};
-  if (m_hDC && m_hDC != m_hAttribDC) ::SetViewportOrgEx(m_hDC, x, y, &pt);
-  if (m_hAttribDC) ::SetViewportOrgEx(m_hAttribDC, x, y, &pt);
-  return pt;
+  return SetOnBoth(m_hDC, m_hAttribDC, CPoint(), [=](HDC h) {
+    POINT pt{};
+    ::SetViewportOrgEx(h, x, y, &pt);
+    return CPoint(pt);
+  });
 }
 
 CPoint CDC::OffsetViewportOrg(int nWidth, int nHeight) {
-  POINT pt{};
-  if (m_hDC && m_hDC != m_hAttribDC) ::OffsetViewportOrgEx(m_hDC, nWidth, nHeight, &pt);
-  if (m_hAttribDC) ::OffsetViewportOrgEx(m_hAttribDC, nWidth, nHeight, &pt);
-  return pt;
+  return SetOnBoth(m_hDC, m_hAttribDC, CPoint(), [=](HDC h) {
+    POINT pt{};
+    ::OffsetViewportOrgEx(h, nWidth, nHeight, &pt);
+    return CPoint(pt);
+  });
 }
 
 CSize CDC::GetWindowExt() const {
@@ -252,10 +229,11 @@ CSize CDC::GetWindowExt() const {
 }
 
 CSize CDC::SetWindowExt(int cx, int cy) {
-  SIZE sz{};
-  if (m_hDC && m_hDC != m_hAttribDC) ::SetWindowExtEx(m_hDC, cx, cy, &sz);
-  if (m_hAttribDC) ::SetWindowExtEx(m_hAttribDC, cx, cy, &sz);
-  return sz;
+  return SetOnBoth(m_hDC, m_hAttribDC, CSize(), [=](HDC h) {
+    SIZE sz{};
+    ::SetWindowExtEx(h, cx, cy, &sz);
+    return CSize(sz);
+  });
 }
 
 CSize CDC::GetViewportExt() const {
@@ -265,10 +243,11 @@ CSize CDC::GetViewportExt() const {
 }
 
 CSize CDC::SetViewportExt(int cx, int cy) {
-  SIZE sz{};
-  if (m_hDC && m_hDC != m_hAttribDC) ::SetViewportExtEx(m_hDC, cx, cy, &sz);
-  if (m_hAttribDC) ::SetViewportExtEx(m_hAttribDC, cx, cy, &sz);
-  return sz;
+  return SetOnBoth(m_hDC, m_hAttribDC, CSize(), [=](HDC h) {
+    SIZE sz{};
+    ::SetViewportExtEx(h, cx, cy, &sz);
+    return CSize(sz);
+  });
 }
 
 void CDC::LPtoDP(LPSIZE lpSize) const {
@@ -287,40 +266,25 @@ void CDC::DPtoLP(LPSIZE lpSize) const {
 // Clipping
 
 int CDC::IntersectClipRect(int x1, int y1, int x2, int y2) {
-  int r = ERROR;
-  if (m_hDC && m_hDC != m_hAttribDC) r = ::IntersectClipRect(m_hDC, x1, y1, x2, y2);
-  if (m_hAttribDC) r = ::IntersectClipRect(m_hAttribDC, x1, y1, x2, y2);
-  return r;
+  return SetOnBoth(m_hDC, m_hAttribDC, (int)ERROR, [=](HDC hdc) { return ::IntersectClipRect(hdc, x1, y1, x2, y2); });
 }
 
 int CDC::ExcludeClipRect(int x1, int y1, int x2, int y2) {
-  int r = ERROR;
-  if (m_hDC && m_hDC != m_hAttribDC) r = ::ExcludeClipRect(m_hDC, x1, y1, x2, y2);
-  if (m_hAttribDC) r = ::ExcludeClipRect(m_hAttribDC, x1, y1, x2, y2);
-  return r;
+  return SetOnBoth(m_hDC, m_hAttribDC, (int)ERROR, [=](HDC hdc) { return ::ExcludeClipRect(hdc, x1, y1, x2, y2); });
 }
 
 int CDC::OffsetClipRgn(int x, int y) {
-  int r = ERROR;
-  if (m_hDC && m_hDC != m_hAttribDC) r = ::OffsetClipRgn(m_hDC, x, y);
-  if (m_hAttribDC) r = ::OffsetClipRgn(m_hAttribDC, x, y);
-  return r;
+  return SetOnBoth(m_hDC, m_hAttribDC, (int)ERROR, [=](HDC hdc) { return ::OffsetClipRgn(hdc, x, y); });
 }
 
 int CDC::SelectClipRgn(CRgn* pRgn) {
   HRGN h = (HRGN)pRgn->GetSafeHandle();
-  int r = ERROR;
-  if (m_hDC && m_hDC != m_hAttribDC) r = ::SelectClipRgn(m_hDC, h);
-  if (m_hAttribDC) r = ::SelectClipRgn(m_hAttribDC, h);
-  return r;
+  return SetOnBoth(m_hDC, m_hAttribDC, (int)ERROR, [=](HDC hdc) { return ::SelectClipRgn(hdc, h); });
 }
 
 int CDC::SelectClipRgn(CRgn* pRgn, int nMode) {
   HRGN h = (HRGN)pRgn->GetSafeHandle();
-  int r = ERROR;
-  if (m_hDC && m_hDC != m_hAttribDC) r = ::ExtSelectClipRgn(m_hDC, h, nMode);
-  if (m_hAttribDC) r = ::ExtSelectClipRgn(m_hAttribDC, h, nMode);
-  return r;
+  return SetOnBoth(m_hDC, m_hAttribDC, (int)ERROR, [=](HDC hdc) { return ::ExtSelectClipRgn(hdc, h, nMode); });
 }
 
 // ---------------------------------------------------------------------------------------
@@ -333,10 +297,11 @@ CPoint CDC::GetCurrentPosition() const {
 }
 
 CPoint CDC::MoveTo(int x, int y) {
-  POINT pt{};
-  if (m_hDC && m_hDC != m_hAttribDC) ::MoveToEx(m_hDC, x, y, &pt);
-  if (m_hAttribDC) ::MoveToEx(m_hAttribDC, x, y, &pt);
-  return pt;
+  return SetOnBoth(m_hDC, m_hAttribDC, CPoint(), [=](HDC h) {
+    POINT pt{};
+    ::MoveToEx(h, x, y, &pt);
+    return CPoint(pt);
+  });
 }
 
 BOOL CDC::LineTo(int x, int y) {

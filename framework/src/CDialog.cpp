@@ -2,6 +2,7 @@
 #include "fw/CWinApp.h"
 #include "fw/CGdiObject.h"
 #include "FwInternal.h"
+#include "ThreadState.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -203,19 +204,18 @@ BOOL CDialog::Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd) {
 }
 
 namespace {
-// The template of the dialog being created on this thread: WM_INITDIALOG arrives while
-// CreateDialogIndirectParam runs, and the centring after OnInitDialog reads it.
-thread_local LPCDLGTEMPLATE t_creatingTemplate = nullptr;
-
 // Creates the dialog's window, attached to pDlg before its first message. *pbAttached
-// tells whether the window ever existed (creation may fail after it did).
+// tells whether the window ever existed (creation may fail after it did). The template is
+// kept in the thread's state meanwhile: WM_INITDIALOG arrives while
+// CreateDialogIndirectParam runs, and the centring after OnInitDialog reads it.
 HWND CreateDialogWindow(CDialog* pDlg, HINSTANCE hInst, LPCDLGTEMPLATE tmpl, HWND hWndParent, BOOL* pbAttached) {
-  LPCDLGTEMPLATE saved = t_creatingTemplate;
-  t_creatingTemplate = tmpl;
+  AfxThreadState* pState = AfxGetThreadState();
+  LPCDLGTEMPLATE saved = pState->pCreatingTemplate;
+  pState->pCreatingTemplate = tmpl;
   AfxHookWindowCreate(pDlg);
   HWND h = ::CreateDialogIndirectParamW(hInst, tmpl, hWndParent, AfxDlgProc, 0);
   *pbAttached = AfxUnhookWindowCreate();
-  t_creatingTemplate = saved;
+  AfxGetThreadState()->pCreatingTemplate = saved;
   return h;
 }
 }  // namespace
@@ -378,7 +378,7 @@ bool TemplateHasNoPlace(LPCDLGTEMPLATE tmpl) {
 
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
   const HWND hWnd = m_hWnd;
-  const LPCDLGTEMPLATE tmpl = t_creatingTemplate;
+  const LPCDLGTEMPLATE tmpl = AfxGetThreadState()->pCreatingTemplate;
   const DWORD dwStyleBefore = GetStyle();
   RECT rcBefore;
   ::GetWindowRect(hWnd, &rcBefore);

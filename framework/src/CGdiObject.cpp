@@ -2,10 +2,8 @@
 #include "fw/CGdiObject.h"
 #include "fw/CDC.h"
 #include "fw/ModuleState.h"
-#include "fw/TempMaps.h"
+#include "HandleMap.h"
 #include <cstdlib>
-#include <mutex>
-#include <unordered_map>
 
 IMPLEMENT_DYNCREATE(CGdiObject, CObject)
 IMPLEMENT_DYNAMIC(CPen, CGdiObject)
@@ -19,105 +17,78 @@ IMPLEMENT_DYNAMIC(CRgn, CGdiObject)
 // Handle maps
 
 namespace {
-// Owning objects by handle. GDI objects may be made on any thread (fonts for a worker's
-// report, say), so this map is locked; the temporary maps belong to the UI thread.
-struct PermanentGdiMap {
-  std::mutex lock;
-  std::unordered_map<HGDIOBJ, CGdiObject*> map;
-};
-PermanentGdiMap& Permanent() {
-  static auto* s_map = new PermanentGdiMap;
+// A wrapper of kind T holding h.
+template <class T>
+T* MakeTemp(HGDIOBJ h) {
+  T* p = new T;
+  p->m_hObject = h;
+  return p;
+}
+
+void ForgetTemp(CGdiObject* p) { p->DetachTemp(); }
+
+// Owning objects of every kind by handle (made on any thread: fonts for a worker's
+// report, say), and CGdiObject::FromHandle's temporaries, made of the handle's own kind.
+CHandleMap<CGdiObject, HGDIOBJ>& GdiMap() {
+  static auto* s_map = new CHandleMap<CGdiObject, HGDIOBJ>(
+      [](HGDIOBJ h) -> CGdiObject* {
+        switch (::GetObjectType(h)) {
+          case OBJ_PEN:
+          case OBJ_EXTPEN: return MakeTemp<CPen>(h);
+          case OBJ_BRUSH: return MakeTemp<CBrush>(h);
+          case OBJ_FONT: return MakeTemp<CFont>(h);
+          case OBJ_BITMAP: return MakeTemp<CBitmap>(h);
+          case OBJ_PAL: return MakeTemp<CPalette>(h);
+          case OBJ_REGION: return MakeTemp<CRgn>(h);
+          default: return MakeTemp<CGdiObject>(h);
+        }
+      },
+      &ForgetTemp);
   return *s_map;
 }
 
-// One temporary map per wrapper kind, so that CPen::FromHandle always gives a real CPen.
+// One temporary map per kind besides, so that CPen::FromHandle always gives a real CPen.
 template <class T>
-CTempHandleMap<T>& Temps() {
-  static CTempHandleMap<T> s_map;
-  return s_map;
-}
-
-template <class T>
-T* TempFor(HGDIOBJ h) {
-  return Temps<T>().Get(h, [](HANDLE hh) {
-    T* p = new T;
-    p->m_hObject = (HGDIOBJ)hh;
-    return p;
-  });
+CTempMap<T, HGDIOBJ>& KindTemps() {
+  static auto* s_map = new CTempMap<T, HGDIOBJ>(&MakeTemp<T>, [](T* p) { p->DetachTemp(); });
+  return *s_map;
 }
 
 // The owning object for h when it is of kind T, else a temporary T.
 template <class T>
 T* KindFromHandle(HGDIOBJ h) {
   if (!h) return nullptr;
-  CGdiObject* p = CGdiObject::FromHandlePermanent(h);
+  CGdiObject* p = GdiMap().FromHandlePermanent(h);
   if (p && p->IsKindOf(RUNTIME_CLASS(T))) return static_cast<T*>(p);
-  return TempFor<T>(h);
-}
-
-template <class T>
-void CleanTemps() {
-  CTempHandleMap<T>::Clean(0);
+  return KindTemps<T>().Temporary(h);
 }
 }  // namespace
 
-CGdiObject* PASCAL CGdiObject::FromHandlePermanent(HGDIOBJ hObject) {
-  if (!hObject) return nullptr;
-  auto& p = Permanent();
-  std::lock_guard<std::mutex> g(p.lock);
-  auto it = p.map.find(hObject);
-  return it == p.map.end() ? nullptr : it->second;
-}
+CGdiObject* PASCAL CGdiObject::FromHandlePermanent(HGDIOBJ hObject) { return GdiMap().FromHandlePermanent(hObject); }
 
-CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) {
-  if (!hObject) return nullptr;
-  if (CGdiObject* p = FromHandlePermanent(hObject)) return p;
-  // The temporary is made of the handle's own kind, so a caller may down-cast it.
-  return Temps<CGdiObject>().Get(hObject, [](HANDLE h) -> CGdiObject* {
-    CGdiObject* p;
-    switch (::GetObjectType((HGDIOBJ)h)) {
-      case OBJ_PEN:
-      case OBJ_EXTPEN: p = new CPen; break;
-      case OBJ_BRUSH: p = new CBrush; break;
-      case OBJ_FONT: p = new CFont; break;
-      case OBJ_BITMAP: p = new CBitmap; break;
-      case OBJ_PAL: p = new CPalette; break;
-      case OBJ_REGION: p = new CRgn; break;
-      default: p = new CGdiObject; break;
-    }
-    p->m_hObject = (HGDIOBJ)h;
-    return p;
-  });
-}
+CGdiObject* PASCAL CGdiObject::FromHandle(HGDIOBJ hObject) { return GdiMap().FromHandle(hObject); }
 
 void PASCAL CGdiObject::DeleteTempMap() {
-  CleanTemps<CGdiObject>();
-  CleanTemps<CPen>();
-  CleanTemps<CBrush>();
-  CleanTemps<CFont>();
-  CleanTemps<CBitmap>();
-  CleanTemps<CPalette>();
-  CleanTemps<CRgn>();
+  GdiMap().DeleteTemps();
+  KindTemps<CPen>().DeleteTemps();
+  KindTemps<CBrush>().DeleteTemps();
+  KindTemps<CFont>().DeleteTemps();
+  KindTemps<CBitmap>().DeleteTemps();
+  KindTemps<CPalette>().DeleteTemps();
+  KindTemps<CRgn>().DeleteTemps();
 }
 
 BOOL CGdiObject::Attach(HGDIOBJ hObject) {
   if (!hObject || m_hObject) return FALSE;
   m_hObject = hObject;
   // Several owners of one handle (stock objects) may exist; the latest is the one found.
-  auto& p = Permanent();
-  std::lock_guard<std::mutex> g(p.lock);
-  p.map[hObject] = this;
+  GdiMap().SetPermanent(hObject, this, true);
   return TRUE;
 }
 
 HGDIOBJ CGdiObject::Detach() {
   HGDIOBJ h = m_hObject;
-  if (h) {
-    auto& p = Permanent();
-    std::lock_guard<std::mutex> g(p.lock);
-    auto it = p.map.find(h);
-    if (it != p.map.end() && it->second == this) p.map.erase(it);
-  }
+  if (h) GdiMap().RemovePermanent(h, this);
   m_hObject = nullptr;
   return h;
 }

@@ -2,24 +2,20 @@
 #include "fw/CImageList.h"
 #include "fw/CDC.h"
 #include "fw/ModuleState.h"
-#include "fw/TempMaps.h"
-#include <mutex>
-#include <unordered_map>
+#include "HandleMap.h"
 
 IMPLEMENT_DYNCREATE(CImageList, CObject)
 
 namespace {
-struct PermanentImageListMap {
-  std::mutex lock;
-  std::unordered_map<HIMAGELIST, CImageList*> map;
-};
-PermanentImageListMap& Permanent() {
-  static auto* s_map = new PermanentImageListMap;
+CHandleMap<CImageList, HIMAGELIST>& ImageListMap() {
+  static auto* s_map = new CHandleMap<CImageList, HIMAGELIST>(
+      [](HIMAGELIST h) {
+        CImageList* p = new CImageList;
+        p->m_hImageList = h;
+        return p;
+      },
+      [](CImageList* p) { p->DetachTemp(); });
   return *s_map;
-}
-CTempHandleMap<CImageList>& Temps() {
-  static CTempHandleMap<CImageList> s_map;
-  return s_map;
 }
 
 // Colour depth flag matching a bitmap, so that cutting it into images loses nothing.
@@ -36,42 +32,23 @@ UINT ColorFlagFor(int nBitsPixel) {
 }  // namespace
 
 CImageList* PASCAL CImageList::FromHandlePermanent(HIMAGELIST hImageList) {
-  if (!hImageList) return nullptr;
-  auto& p = Permanent();
-  std::lock_guard<std::mutex> g(p.lock);
-  auto it = p.map.find(hImageList);
-  return it == p.map.end() ? nullptr : it->second;
+  return ImageListMap().FromHandlePermanent(hImageList);
 }
 
-CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
-  if (!hImageList) return nullptr;
-  if (CImageList* p = FromHandlePermanent(hImageList)) return p;
-  return Temps().Get((HANDLE)hImageList, [](HANDLE h) {
-    CImageList* p = new CImageList;
-    p->m_hImageList = (HIMAGELIST)h;
-    return p;
-  });
-}
+CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) { return ImageListMap().FromHandle(hImageList); }
 
-void PASCAL CImageList::DeleteTempMap() { CTempHandleMap<CImageList>::Clean(0); }
+void PASCAL CImageList::DeleteTempMap() { ImageListMap().DeleteTemps(); }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList) {
   if (!hImageList || m_hImageList) return FALSE;
   m_hImageList = hImageList;
-  auto& p = Permanent();
-  std::lock_guard<std::mutex> g(p.lock);
-  p.map[hImageList] = this;
+  ImageListMap().SetPermanent(hImageList, this, true);
   return TRUE;
 }
 
 HIMAGELIST CImageList::Detach() {
   HIMAGELIST h = m_hImageList;
-  if (h) {
-    auto& p = Permanent();
-    std::lock_guard<std::mutex> g(p.lock);
-    auto it = p.map.find(h);
-    if (it != p.map.end() && it->second == this) p.map.erase(it);
-  }
+  if (h) ImageListMap().RemovePermanent(h, this);
   m_hImageList = nullptr;
   return h;
 }

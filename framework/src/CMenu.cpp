@@ -2,66 +2,37 @@
 #include "fw/CMenu.h"
 #include "fw/CWnd.h"
 #include "fw/ModuleState.h"
-#include "fw/TempMaps.h"
-#include <mutex>
-#include <unordered_map>
+#include "HandleMap.h"
 
 IMPLEMENT_DYNCREATE(CMenu, CObject)
 
 namespace {
-struct PermanentMenuMap {
-  std::mutex lock;
-  std::unordered_map<HMENU, CMenu*> map;
-};
-PermanentMenuMap& Permanent() {
-  static auto* s_map = new PermanentMenuMap;
+CHandleMap<CMenu, HMENU>& MenuMap() {
+  static auto* s_map = new CHandleMap<CMenu, HMENU>(
+      [](HMENU h) {
+        CMenu* p = new CMenu;
+        p->m_hMenu = h;
+        return p;
+      },
+      [](CMenu* p) { p->DetachTemp(); });
   return *s_map;
 }
-CTempHandleMap<CMenu>& Temps() {
-  static CTempHandleMap<CMenu> s_map;
-  return s_map;
-}
-// The menu shown by the innermost TrackPopupMenu call of this thread.
-thread_local HMENU t_hTrackingMenu = nullptr;
 }  // namespace
 
-CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu) {
-  if (!hMenu) return nullptr;
-  auto& p = Permanent();
-  std::lock_guard<std::mutex> g(p.lock);
-  auto it = p.map.find(hMenu);
-  return it == p.map.end() ? nullptr : it->second;
-}
-
-CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
-  if (!hMenu) return nullptr;
-  if (CMenu* p = FromHandlePermanent(hMenu)) return p;
-  return Temps().Get(hMenu, [](HANDLE h) {
-    CMenu* p = new CMenu;
-    p->m_hMenu = (HMENU)h;
-    return p;
-  });
-}
-
-void PASCAL CMenu::DeleteTempMap() { CTempHandleMap<CMenu>::Clean(0); }
+CMenu* PASCAL CMenu::FromHandlePermanent(HMENU hMenu) { return MenuMap().FromHandlePermanent(hMenu); }
+CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) { return MenuMap().FromHandle(hMenu); }
+void PASCAL CMenu::DeleteTempMap() { MenuMap().DeleteTemps(); }
 
 BOOL CMenu::Attach(HMENU hMenu) {
   if (!hMenu || m_hMenu) return FALSE;
   m_hMenu = hMenu;
-  auto& p = Permanent();
-  std::lock_guard<std::mutex> g(p.lock);
-  p.map[hMenu] = this;
+  MenuMap().SetPermanent(hMenu, this, true);
   return TRUE;
 }
 
 HMENU CMenu::Detach() {
   HMENU h = m_hMenu;
-  if (h) {
-    auto& p = Permanent();
-    std::lock_guard<std::mutex> g(p.lock);
-    auto it = p.map.find(h);
-    if (it != p.map.end() && it->second == this) p.map.erase(it);
-  }
+  if (h) MenuMap().RemovePermanent(h, this);
   m_hMenu = nullptr;
   return h;
 }
@@ -111,23 +82,31 @@ int CMenu::GetMenuString(UINT nIDItem, CString& rString, UINT nFlags) const {
 
 CMenu* CMenu::GetSubMenu(int nPos) const { return FromHandle(::GetSubMenu(m_hMenu, nPos)); }
 
+namespace {
+// Notes the menu a TrackPopupMenu call shows for as long as it runs, in the thread's state.
+class TrackingScope {
+ public:
+  explicit TrackingScope(HMENU hMenu) : m_hSaved(AfxGetThreadState()->hTrackingMenu) {
+    AfxGetThreadState()->hTrackingMenu = hMenu;
+  }
+  ~TrackingScope() { AfxGetThreadState()->hTrackingMenu = m_hSaved; }
+
+ private:
+  HMENU m_hSaved;
+};
+}  // namespace
+
 BOOL CMenu::TrackPopupMenu(UINT nFlags, int x, int y, CWnd* pWnd, LPCRECT lpRect) {
-  HMENU saved = t_hTrackingMenu;
-  t_hTrackingMenu = m_hMenu;
-  BOOL r = ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
-  t_hTrackingMenu = saved;
-  return r;
+  TrackingScope tracking(m_hMenu);
+  return ::TrackPopupMenu(m_hMenu, nFlags, x, y, 0, pWnd->GetSafeHwnd(), lpRect);
 }
 
 BOOL CMenu::TrackPopupMenuEx(UINT fuFlags, int x, int y, CWnd* pWnd, LPTPMPARAMS lptpm) {
-  HMENU saved = t_hTrackingMenu;
-  t_hTrackingMenu = m_hMenu;
-  BOOL r = ::TrackPopupMenuEx(m_hMenu, fuFlags, x, y, pWnd->GetSafeHwnd(), lptpm);
-  t_hTrackingMenu = saved;
-  return r;
+  TrackingScope tracking(m_hMenu);
+  return ::TrackPopupMenuEx(m_hMenu, fuFlags, x, y, pWnd->GetSafeHwnd(), lptpm);
 }
 
-HMENU PASCAL CMenu::GetTrackingMenu() { return t_hTrackingMenu; }
+HMENU PASCAL CMenu::GetTrackingMenu() { return AfxGetThreadState()->hTrackingMenu; }
 
 namespace {
 // True when the item is at or below hMenu; pOwner becomes the innermost permanent menu

@@ -23,7 +23,7 @@ CString CString::FromAnsi(const char* psz, int nLength, UINT codePage) {
   return r;
 }
 
-std::string CString::ToAnsi(UINT codePage) const {
+std::string CString::ToAnsi(UINT codePage) const try {
   std::string r;
   if (m_str.empty()) return r;
   int n = ::WideCharToMultiByte(codePage, 0, m_str.data(), (int)m_str.size(), nullptr, 0, nullptr, nullptr);
@@ -31,10 +31,12 @@ std::string CString::ToAnsi(UINT codePage) const {
   r.resize((size_t)n);
   ::WideCharToMultiByte(codePage, 0, m_str.data(), (int)m_str.size(), &r[0], n, nullptr, nullptr);
   return r;
+} catch (const std::bad_alloc&) {
+  AfxThrowMemoryException();
 }
 
 CStringA::CStringA(LPCWSTR psz) {
-  if (psz) m_str = CString(psz).ToAnsi();
+  if (psz) m_str = CString(psz).ToAnsi().c_str();
 }
 
 CString CString::Left(int nCount) const {
@@ -167,7 +169,7 @@ int CString::Replace(wchar_t chOld, wchar_t chNew) {
 
 int CString::Replace(LPCWSTR pszOld, LPCWSTR pszNew) {
   if (!pszOld || !*pszOld) return 0;
-  std::wstring from(pszOld), to(pszNew ? pszNew : L"");
+  const Chars from(pszOld), to(pszNew ? pszNew : L"");
   int n = 0;
   size_t pos = 0;
   while ((pos = m_str.find(from, pos)) != std::wstring::npos) {
@@ -214,7 +216,7 @@ void CString::FormatV(LPCWSTR pszFormat, va_list args) {
   int n = _vscwprintf(pszFormat, copy);
   va_end(copy);
   if (n < 0) { m_str.clear(); return; }
-  std::wstring buf((size_t)n + 1, L'\0');
+  Chars buf(CheckedLength((size_t)n + 1), L'\0');
   _vsnwprintf(&buf[0], (size_t)n + 1, pszFormat, args);
   buf.resize((size_t)n);
   m_str.swap(buf);
@@ -261,14 +263,14 @@ LPWSTR CString::GetBuffer() { return GetBuffer(0); }
 LPWSTR CString::GetBuffer(int nMinBufferLength) {
   size_t want = std::max<size_t>(m_str.size(), nMinBufferLength > 0 ? (size_t)nMinBufferLength : 0);
   // The caller may write up to want characters and a terminator.
-  m_str.resize(want);
+  m_str.resize(CheckedLength(want));
   m_nBufferLength = (int)want;
   return &m_str[0];
 }
 
 LPWSTR CString::GetBufferSetLength(int nLength) {
   if (nLength < 0) nLength = 0;
-  m_str.resize((size_t)nLength);
+  m_str.resize(CheckedLength((size_t)nLength));
   m_nBufferLength = nLength;
   return &m_str[0];
 }

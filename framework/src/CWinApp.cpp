@@ -111,14 +111,30 @@ HKEY CWinApp::GetAppRegistryKey() {
   return hKey;
 }
 
+namespace {
+// An open registry key, closed when the scope ends, also when a read in it throws.
+class CScopedKey {
+ public:
+  explicit CScopedKey(HKEY hKey) : m_hKey(hKey) {}
+  ~CScopedKey() {
+    if (m_hKey) ::RegCloseKey(m_hKey);
+  }
+  CScopedKey(const CScopedKey&) = delete;
+  CScopedKey& operator=(const CScopedKey&) = delete;
+  operator HKEY() const { return m_hKey; }
+
+ private:
+  HKEY m_hKey;
+};
+}  // namespace
+
 HKEY CWinApp::GetSectionKey(LPCWSTR lpszSection) {
-  HKEY hApp = GetAppRegistryKey();
+  CScopedKey hApp(GetAppRegistryKey());
   if (!hApp) return nullptr;
   HKEY hSection = nullptr;
   DWORD disp = 0;
   LONG rc = ::RegCreateKeyExW(hApp, lpszSection, 0, nullptr, REG_OPTION_NON_VOLATILE, KEY_READ | KEY_WRITE,
                               nullptr, &hSection, &disp);
-  ::RegCloseKey(hApp);
   return rc == ERROR_SUCCESS ? hSection : nullptr;
 }
 
@@ -131,11 +147,10 @@ static CString IniPath(const CWinApp* app) {
 
 UINT CWinApp::GetProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nDefault) {
   if (m_pszRegistryKey) {
-    HKEY h = GetSectionKey(lpszSection);
+    CScopedKey h(GetSectionKey(lpszSection));
     if (!h) return (UINT)nDefault;
     DWORD value = 0, type = 0, size = sizeof(value);
     LONG rc = ::RegQueryValueExW(h, lpszEntry, nullptr, &type, (LPBYTE)&value, &size);
-    ::RegCloseKey(h);
     return (rc == ERROR_SUCCESS && type == REG_DWORD) ? value : (UINT)nDefault;
   }
   return ::GetPrivateProfileIntW(lpszSection, lpszEntry, nDefault, IniPath(this));
@@ -143,11 +158,10 @@ UINT CWinApp::GetProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nDefault
 
 BOOL CWinApp::WriteProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nValue) {
   if (m_pszRegistryKey) {
-    HKEY h = GetSectionKey(lpszSection);
+    CScopedKey h(GetSectionKey(lpszSection));
     if (!h) return FALSE;
     DWORD v = (DWORD)nValue;
     LONG rc = ::RegSetValueExW(h, lpszEntry, 0, REG_DWORD, (const BYTE*)&v, sizeof(v));
-    ::RegCloseKey(h);
     return rc == ERROR_SUCCESS;
   }
   wchar_t buf[16];
@@ -157,7 +171,7 @@ BOOL CWinApp::WriteProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nValue
 
 CString CWinApp::GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszDefault) {
   if (m_pszRegistryKey) {
-    HKEY h = GetSectionKey(lpszSection);
+    CScopedKey h(GetSectionKey(lpszSection));
     if (!h) return CString(lpszDefault);
     DWORD type = 0, size = 0;
     CString value;
@@ -167,7 +181,6 @@ CString CWinApp::GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWST
       rc = ::RegQueryValueExW(h, lpszEntry, nullptr, &type, (LPBYTE)buf, &size);
       value.ReleaseBuffer();
     }
-    ::RegCloseKey(h);
     return (rc == ERROR_SUCCESS && type == REG_SZ) ? value : CString(lpszDefault);
   }
   std::vector<wchar_t> buf(4096);
@@ -179,18 +192,15 @@ CString CWinApp::GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWST
 BOOL CWinApp::WriteProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszValue) {
   if (m_pszRegistryKey) {
     if (!lpszEntry) {  // null entry: remove the whole section
-      HKEY hApp = GetAppRegistryKey();
+      CScopedKey hApp(GetAppRegistryKey());
       if (!hApp) return FALSE;
-      LONG rc = ::RegDeleteTreeW(hApp, lpszSection);
-      ::RegCloseKey(hApp);
-      return rc == ERROR_SUCCESS;
+      return ::RegDeleteTreeW(hApp, lpszSection) == ERROR_SUCCESS;
     }
-    HKEY h = GetSectionKey(lpszSection);
+    CScopedKey h(GetSectionKey(lpszSection));
     if (!h) return FALSE;
     LONG rc;
     if (!lpszValue) rc = ::RegDeleteValueW(h, lpszEntry);
     else rc = ::RegSetValueExW(h, lpszEntry, 0, REG_SZ, (const BYTE*)lpszValue, (DWORD)((wcslen(lpszValue) + 1) * sizeof(wchar_t)));
-    ::RegCloseKey(h);
     return rc == ERROR_SUCCESS;
   }
   return ::WritePrivateProfileStringW(lpszSection, lpszEntry, lpszValue, IniPath(this));
@@ -201,7 +211,7 @@ BOOL CWinApp::GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* p
   *ppData = nullptr;
   *pBytes = 0;
   if (m_pszRegistryKey) {
-    HKEY h = GetSectionKey(lpszSection);
+    CScopedKey h(GetSectionKey(lpszSection));
     if (!h) return FALSE;
     DWORD type = 0, size = 0;
     LONG rc = ::RegQueryValueExW(h, lpszEntry, nullptr, &type, nullptr, &size);
@@ -211,33 +221,38 @@ BOOL CWinApp::GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* p
       if (rc == ERROR_SUCCESS) *pBytes = size;
       else { delete[] *ppData; *ppData = nullptr; }
     }
-    ::RegCloseKey(h);
     return *ppData != nullptr;
   }
-  // INI form: two letters per byte, 'A' + high nibble then 'A' + low nibble.
+  // INI form: two letters per byte, 'A' + low nibble then 'A' + high nibble, as profiles
+  // written by earlier hosts have it. Text that is not such pairs is damaged: nothing is
+  // read from it.
   CString text = GetProfileString(lpszSection, lpszEntry, nullptr);
-  int n = text.GetLength() / 2;
-  if (n == 0) return FALSE;
-  *ppData = new BYTE[(size_t)n];
-  for (int i = 0; i < n; ++i)
-    (*ppData)[i] = (BYTE)(((text[2 * i] - L'A') << 4) | ((text[2 * i + 1] - L'A') & 0x0F));
-  *pBytes = (UINT)n;
+  const int nLen = text.GetLength();
+  if (nLen == 0 || nLen % 2 != 0) return FALSE;
+  for (int i = 0; i < nLen; ++i)
+    if (text[i] < L'A' || text[i] > L'A' + 0x0F) return FALSE;
+  const UINT n = (UINT)nLen / 2;
+  *ppData = new BYTE[n];
+  for (UINT i = 0; i < n; ++i)
+    (*ppData)[i] = (BYTE)((text[(int)(2 * i)] - L'A') | ((text[(int)(2 * i + 1)] - L'A') << 4));
+  *pBytes = n;
   return TRUE;
 }
 
 BOOL CWinApp::WriteProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE pData, UINT nBytes) {
   if (m_pszRegistryKey) {
-    HKEY h = GetSectionKey(lpszSection);
+    CScopedKey h(GetSectionKey(lpszSection));
     if (!h) return FALSE;
     LONG rc = ::RegSetValueExW(h, lpszEntry, 0, REG_BINARY, pData, nBytes);
-    ::RegCloseKey(h);
     return rc == ERROR_SUCCESS;
   }
   CString text;
+  LPWSTR out = text.GetBufferSetLength((int)(2 * nBytes));
   for (UINT i = 0; i < nBytes; ++i) {
-    text += (wchar_t)(L'A' + (pData[i] >> 4));
-    text += (wchar_t)(L'A' + (pData[i] & 0x0F));
+    out[2 * i] = (wchar_t)(L'A' + (pData[i] & 0x0F));
+    out[2 * i + 1] = (wchar_t)(L'A' + (pData[i] >> 4));
   }
+  text.ReleaseBuffer((int)(2 * nBytes));
   return WriteProfileString(lpszSection, lpszEntry, text);
 }
 

@@ -7,8 +7,8 @@
 #include "fw/CDialog.h"
 #include "fw/CListBox.h"
 #include "fw/CWinApp.h"
-#include "fw/TempMaps.h"
 #include "FwInternal.h"
+#include "HandleMap.h"
 #include <unordered_map>
 #include <vector>
 
@@ -19,107 +19,71 @@ IMPLEMENT_DYNCREATE(CWnd, CCmdTarget)
 // Handle maps
 
 namespace {
-// Window objects live on the thread that made their windows; the map is reached only from
-// user-interface code, so it needs no lock.
-std::unordered_map<HWND, CWnd*>& PermanentMap() {
-  static auto* s_map = new std::unordered_map<HWND, CWnd*>;
+// A window wrapper made for a handle nobody attached; it lets go of the handle before it
+// is deleted, so a temporary never destroys its window.
+class CTempWnd : public CWnd {};
+
+CHandleMap<CWnd, HWND>& WndMap() {
+  static auto* s_map = new CHandleMap<CWnd, HWND>(
+      [](HWND h) -> CWnd* {
+        CWnd* p = new CTempWnd;
+        p->m_hWnd = h;
+        return p;
+      },
+      [](CWnd* p) { p->m_hWnd = nullptr; });
   return *s_map;
 }
 
 // The parent each permanent window had when its object was attached. Controls keep
 // notifying that window after they are moved, so owner-draw messages that name a control
 // only by id are traced back through it.
-std::unordered_map<HWND, HWND>& ParentAtAttach() {
-  static auto* s_map = new std::unordered_map<HWND, HWND>;
-  return *s_map;
-}
-
-struct TempMapEntry {
-  AFX_TEMPMAP_CLEAN clean;
-  AFX_TEMPMAP_COUNT count;
+struct ParentRecord {
+  SRWLOCK lock = SRWLOCK_INIT;
+  std::unordered_map<HWND, HWND> parents;
 };
-std::vector<TempMapEntry>& TempMapRegistry() {
-  static auto* s_list = new std::vector<TempMapEntry>;
-  return *s_list;
-}
-
-// Per-thread state: the message being handled (for Default) and the object waiting for
-// the window its creation call is about to make.
-thread_local MSG t_lastMsg;
-thread_local CWnd* t_pWndInit = nullptr;
-thread_local HHOOK t_hHookCreate = nullptr;
-// How many modal loops run on this thread: the level new temporary wrappers belong to.
-thread_local int t_tempMapLevel = 0;
-}  // namespace
-
-// Temporary window wrappers: a CWnd that forgets its handle before it is deleted.
-namespace {
-class CTempWnd : public CWnd {
- public:
-  void DetachTemp() { m_hWnd = nullptr; }
-};
-
-void FreeTempMaps(int nFromLevel) {
-  for (auto& e : TempMapRegistry()) e.clean(nFromLevel);
-}
-CTempHandleMap<CTempWnd>& TempWnds() {
-  static CTempHandleMap<CTempWnd> s_map;
-  return s_map;
+ParentRecord& ParentAtAttach() {
+  static auto* s_record = new ParentRecord;
+  return *s_record;
 }
 }  // namespace
 
-void AFXAPI AfxRegisterTempMap(AFX_TEMPMAP_CLEAN pfnClean, AFX_TEMPMAP_COUNT pfnCount) {
-  TempMapRegistry().push_back({pfnClean, pfnCount});
+void AFXAPI AfxUnlockTempMaps() {
+  AfxThreadState* pState = AfxGetThreadState();
+  AfxDeleteTempObjects(pState, pState->nTempMapLevel);
 }
 
-void AFXAPI AfxUnlockTempMaps() { FreeTempMaps(t_tempMapLevel); }
+int AFXAPI AfxGetTempMapLevel() { return AfxGetThreadState()->nTempMapLevel; }
 
-int AFXAPI AfxGetTempMapLevel() { return t_tempMapLevel; }
+int AFXAPI AfxGetTempMapCount() { return AfxCountTempObjects(AfxGetThreadState()); }
 
-int AFXAPI AfxGetTempMapCount() {
-  int n = 0;
-  for (auto& e : TempMapRegistry()) n += e.count();
-  return n;
-}
+int AFXAPI AfxGetPermanentWindowCount() { return WndMap().PermanentCount(); }
 
-int AFXAPI AfxGetPermanentWindowCount() { return (int)PermanentMap().size(); }
+CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) { return WndMap().FromHandlePermanent(hWnd); }
 
-CWnd* PASCAL CWnd::FromHandlePermanent(HWND hWnd) {
-  if (!hWnd) return nullptr;
-  auto& m = PermanentMap();
-  auto it = m.find(hWnd);
-  return it == m.end() ? nullptr : it->second;
-}
-
-CWnd* PASCAL CWnd::FromHandle(HWND hWnd) {
-  if (!hWnd) return nullptr;
-  if (CWnd* p = FromHandlePermanent(hWnd)) return p;
-  return TempWnds().Get(hWnd, [](HANDLE h) {
-    auto* w = new CTempWnd;
-    w->m_hWnd = (HWND)h;
-    return w;
-  });
-}
+CWnd* PASCAL CWnd::FromHandle(HWND hWnd) { return WndMap().FromHandle(hWnd); }
 
 BOOL CWnd::Attach(HWND hWndNew) {
-  if (!hWndNew || m_hWnd || FromHandlePermanent(hWndNew)) return FALSE;
-  // A temporary wrapper for the same handle may still be held by the caller: it stays
-  // valid until the idle clean-up, and FromHandle answers with this object from now on.
-  PermanentMap()[hWndNew] = this;
-  ParentAtAttach()[hWndNew] = ::GetParent(hWndNew);
+  if (!hWndNew || m_hWnd) return FALSE;
+  // One object per window. A temporary wrapper for the same handle may still be held by
+  // the caller: it stays valid until the idle clean-up, and FromHandle answers with this
+  // object from now on.
+  if (!WndMap().SetPermanent(hWndNew, this, false)) return FALSE;
+  ParentRecord& r = ParentAtAttach();
+  ::AcquireSRWLockExclusive(&r.lock);
+  r.parents[hWndNew] = ::GetParent(hWndNew);
+  ::ReleaseSRWLockExclusive(&r.lock);
   m_hWnd = hWndNew;
   return TRUE;
 }
 
 HWND CWnd::Detach() {
   HWND h = m_hWnd;
-  if (h) {
-    auto& m = PermanentMap();
-    auto it = m.find(h);
-    if (it != m.end() && it->second == this) {
-      m.erase(it);
-      ParentAtAttach().erase(h);
-    }
+  if (h && WndMap().FromHandlePermanent(h) == this) {
+    WndMap().RemovePermanent(h, this);
+    ParentRecord& r = ParentAtAttach();
+    ::AcquireSRWLockExclusive(&r.lock);
+    r.parents.erase(h);
+    ::ReleaseSRWLockExclusive(&r.lock);
   }
   m_hWnd = nullptr;
   return h;
@@ -137,7 +101,7 @@ CWnd::~CWnd() {
 // ---------------------------------------------------------------------------------------
 // Window procedure
 
-const MSG* PASCAL CWnd::GetCurrentMessage() { return &t_lastMsg; }
+const MSG* PASCAL CWnd::GetCurrentMessage() { return &AfxGetThreadState()->lastMsg; }
 
 LRESULT AFXAPI AfxHandleWndProcException(CException* e, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   MSG msg{};
@@ -156,11 +120,12 @@ LRESULT AFXAPI AfxHandleWndProcException(CException* e, HWND hWnd, UINT nMsg, WP
 }
 
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
-  MSG saved = t_lastMsg;
-  t_lastMsg.hwnd = hWnd;
-  t_lastMsg.message = nMsg;
-  t_lastMsg.wParam = wParam;
-  t_lastMsg.lParam = lParam;
+  MSG& lastMsg = AfxGetThreadState()->lastMsg;
+  MSG saved = lastMsg;
+  lastMsg.hwnd = hWnd;
+  lastMsg.message = nMsg;
+  lastMsg.wParam = wParam;
+  lastMsg.lParam = lParam;
   LRESULT r;
   try {
     r = pWnd->WindowProc(nMsg, wParam, lParam);
@@ -169,7 +134,7 @@ LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, L
     // process): the application reports it and the message returns its failure value.
     r = AfxHandleWndProcException(e, hWnd, nMsg, wParam, lParam);
   }
-  t_lastMsg = saved;
+  lastMsg = saved;
   return r;
 }
 
@@ -195,7 +160,8 @@ LRESULT CWnd::DefWindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 }
 
 LRESULT CWnd::Default() {
-  return DefWindowProc(t_lastMsg.message, t_lastMsg.wParam, t_lastMsg.lParam);
+  const MSG& msg = AfxGetThreadState()->lastMsg;
+  return DefWindowProc(msg.message, msg.wParam, msg.lParam);
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
@@ -237,8 +203,8 @@ bool RestartsIdle(const MSG& msg, POINT& ptLastMouse) {
 
 }  // namespace
 
-AfxTempMapLevelScope::AfxTempMapLevelScope() { ++t_tempMapLevel; }
-AfxTempMapLevelScope::~AfxTempMapLevelScope() { --t_tempMapLevel; }
+AfxTempMapLevelScope::AfxTempMapLevelScope() { ++AfxGetThreadState()->nTempMapLevel; }
+AfxTempMapLevelScope::~AfxTempMapLevelScope() { --AfxGetThreadState()->nTempMapLevel; }
 
 BOOL CWnd::ContinueModal() { return (m_nFlags & WF_CONTINUEMODAL) != 0; }
 
@@ -275,7 +241,7 @@ int AfxRunModalLoopAtLevel(CWnd* pWnd, DWORD dwFlags) {
       if (lIdleCount == 0) {
         if (!(dwFlags & MLF_NOIDLEMSG) && hWndOwner)
           ::SendMessageW(hWndOwner, WM_ENTERIDLE, MSGF_DIALOGBOX, (LPARAM)hWnd);
-        FreeTempMaps(t_tempMapLevel);
+        AfxUnlockTempMaps();
       }
       if ((dwFlags & MLF_NOKICKIDLE) || !::SendMessageW(hWnd, WM_KICKIDLE, MSGF_DIALOGBOX, lIdleCount++)) bIdle = false;
     }
@@ -432,18 +398,21 @@ bool ReflectToControlByID(HWND hWnd, int nID) {
   for (HWND h = ::GetTopWindow(hWnd); h; h = ::GetWindow(h, GW_HWNDNEXT))
     if (::GetTopWindow(h) && OfferToDescendants(h, nID)) return true;
   std::vector<HWND> moved;
-  for (const auto& kv : ParentAtAttach())
-    if (kv.second == hWnd && !::IsChild(hWnd, kv.first) && ::GetDlgCtrlID(kv.first) == nID) moved.push_back(kv.first);
+  ParentRecord& r = ParentAtAttach();
+  ::AcquireSRWLockShared(&r.lock);
+  for (const auto& kv : r.parents)
+    if (kv.second == hWnd) moved.push_back(kv.first);
+  ::ReleaseSRWLockShared(&r.lock);
   for (HWND h : moved)
-    if (CWnd::ReflectLastMsg(h)) return true;
+    if (!::IsChild(hWnd, h) && ::GetDlgCtrlID(h) == nID && CWnd::ReflectLastMsg(h)) return true;
   return false;
 }
 }  // namespace
 
 BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult) {
   LRESULT r = 0;
-  BOOL b = OnChildNotify(t_lastMsg.message, t_lastMsg.wParam, t_lastMsg.lParam, pResult ? pResult : &r);
-  return b;
+  const MSG msg = AfxGetThreadState()->lastMsg;
+  return OnChildNotify(msg.message, msg.wParam, msg.lParam, pResult ? pResult : &r);
 }
 
 BOOL CWnd::OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) {
@@ -493,10 +462,11 @@ BOOL CWnd::ReflectChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESUL
 
 struct AfxWndCreateHook {
   static LRESULT CALLBACK CbtFilter(int code, WPARAM wParam, LPARAM lParam) {
-    if (code == HCBT_CREATEWND && t_pWndInit) {
+    AfxThreadState* pState = AfxGetThreadState();
+    if (code == HCBT_CREATEWND && pState->pWndInit) {
       HWND hWnd = (HWND)wParam;
-      CWnd* pWnd = t_pWndInit;
-      t_pWndInit = nullptr;
+      CWnd* pWnd = pState->pWndInit;
+      pState->pWndInit = nullptr;
       pWnd->Attach(hWnd);
       try {
         pWnd->PreSubclassWindow();
@@ -504,36 +474,38 @@ struct AfxWndCreateHook {
         // Creation fails before the window is ours, as if it had never started.
         AfxHandleWndProcException(e, hWnd, WM_CREATE, 0, 0);
         pWnd->Detach();
-        t_pWndInit = pWnd;
+        pState->pWndInit = pWnd;
         return 1;
       }
       WNDPROC old = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
       if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
-      LRESULT veto = ::CallNextHookEx(t_hHookCreate, code, wParam, lParam);
+      LRESULT veto = ::CallNextHookEx(pState->hHookCreate, code, wParam, lParam);
       if (veto) {
         // Another hook refused the window: the object lets go of it again, and creation
         // counts as failed before the window was ours.
         ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)old);
         pWnd->m_pfnSuper = nullptr;
         pWnd->Detach();
-        t_pWndInit = pWnd;
+        pState->pWndInit = pWnd;
       }
       return veto;
     }
-    return ::CallNextHookEx(t_hHookCreate, code, wParam, lParam);
+    return ::CallNextHookEx(pState->hHookCreate, code, wParam, lParam);
   }
 };
 
 void AFXAPI AfxHookWindowCreate(CWnd* pWnd) {
-  if (!t_hHookCreate)
-    t_hHookCreate = ::SetWindowsHookExW(WH_CBT, &AfxWndCreateHook::CbtFilter, nullptr, ::GetCurrentThreadId());
-  t_pWndInit = pWnd;
+  AfxThreadState* pState = AfxGetThreadState();
+  if (!pState->hHookCreate)
+    pState->hHookCreate = ::SetWindowsHookExW(WH_CBT, &AfxWndCreateHook::CbtFilter, nullptr, ::GetCurrentThreadId());
+  pState->pWndInit = pWnd;
 }
 
 BOOL AFXAPI AfxUnhookWindowCreate() {
   // The hook stays installed for the thread; only the pending object is cleared.
-  BOOL consumed = t_pWndInit == nullptr;
-  t_pWndInit = nullptr;
+  AfxThreadState* pState = AfxGetThreadState();
+  BOOL consumed = pState->pWndInit == nullptr;
+  pState->pWndInit = nullptr;
   return consumed;
 }
 

@@ -37,6 +37,15 @@ void CObArray::Serialize(CArchive& ar) {
 
 namespace {
 const UINT kDefaultHashTableSize = 17;
+
+// A new T made from args; running out of memory throws CMemoryException, as everywhere in
+// the collections.
+template <class T, class... Args>
+T* NewOrThrow(Args&&... args) {
+  T* p = new (std::nothrow) T{std::forward<Args>(args)...};
+  if (!p) AfxThrowMemoryException();
+  return p;
+}
 }
 
 CMapStringToPtr::CMapStringToPtr(INT_PTR nBlockSize)
@@ -54,9 +63,15 @@ UINT CMapStringToPtr::HashKey(LPCWSTR key) const {
 
 void CMapStringToPtr::InitHashTable(UINT hashSize, BOOL bAllocNow) {
   if (m_nCount != 0 || hashSize == 0) return;  // rehashing a full map is not the framework's
+  CAssoc** pTable = nullptr;
+  if (bAllocNow) {
+    // Made before the old table goes, so a failure leaves the map as it was.
+    if (hashSize > (size_t)PTRDIFF_MAX / sizeof(CAssoc*)) AfxThrowMemoryException();
+    pTable = new (std::nothrow) CAssoc*[hashSize]();
+    if (!pTable) AfxThrowMemoryException();
+  }
   delete[] m_pHashTable;
-  m_pHashTable = nullptr;
-  if (bAllocNow) m_pHashTable = new CAssoc*[hashSize]();
+  m_pHashTable = pTable;
   m_nHashTableSize = hashSize;
 }
 
@@ -108,7 +123,7 @@ void*& CMapStringToPtr::operator[](LPCWSTR key) {
   CAssoc* p = GetAssocAt(key, bucket, hash);
   if (!p) {
     if (!m_pHashTable) InitHashTable(m_nHashTableSize, TRUE);
-    p = new CAssoc{nullptr, hash, CString(key ? key : L""), nullptr};
+    p = NewOrThrow<CAssoc>(nullptr, hash, CString(key ? key : L""), nullptr);
     p->pNext = m_pHashTable[bucket];
     m_pHashTable[bucket] = p;
     ++m_nCount;
@@ -178,7 +193,7 @@ void*& CPtrList::GetTail() { if (!m_pNodeTail) AfxThrowInvalidArgException(); re
 void* CPtrList::GetTail() const { if (!m_pNodeTail) AfxThrowInvalidArgException(); return m_pNodeTail->data; }
 
 POSITION CPtrList::AddHead(void* newElement) {
-  CNode* p = new CNode{m_pNodeHead, nullptr, newElement};
+  CNode* p = NewOrThrow<CNode>(m_pNodeHead, nullptr, newElement);
   if (m_pNodeHead) m_pNodeHead->pPrev = p; else m_pNodeTail = p;
   m_pNodeHead = p;
   ++m_nCount;
@@ -186,7 +201,7 @@ POSITION CPtrList::AddHead(void* newElement) {
 }
 
 POSITION CPtrList::AddTail(void* newElement) {
-  CNode* p = new CNode{nullptr, m_pNodeTail, newElement};
+  CNode* p = NewOrThrow<CNode>(nullptr, m_pNodeTail, newElement);
   if (m_pNodeTail) m_pNodeTail->pNext = p; else m_pNodeHead = p;
   m_pNodeTail = p;
   ++m_nCount;
@@ -243,7 +258,7 @@ void CPtrList::RemoveAt(POSITION position) {
 POSITION CPtrList::InsertBefore(POSITION position, void* newElement) {
   if (!position) return AddHead(newElement);
   CNode* old = Node(position);
-  CNode* p = new CNode{old, old->pPrev, newElement};
+  CNode* p = NewOrThrow<CNode>(old, old->pPrev, newElement);
   if (old->pPrev) old->pPrev->pNext = p; else m_pNodeHead = p;
   old->pPrev = p;
   ++m_nCount;
@@ -253,7 +268,7 @@ POSITION CPtrList::InsertBefore(POSITION position, void* newElement) {
 POSITION CPtrList::InsertAfter(POSITION position, void* newElement) {
   if (!position) return AddTail(newElement);
   CNode* old = Node(position);
-  CNode* p = new CNode{old->pNext, old, newElement};
+  CNode* p = NewOrThrow<CNode>(old->pNext, old, newElement);
   if (old->pNext) old->pNext->pPrev = p; else m_pNodeTail = p;
   old->pNext = p;
   ++m_nCount;

@@ -400,7 +400,9 @@ TEST(DialogCentring, AModalDialogWithoutAPlaceIsCentredOverItsOwner) {
     } else {
       EXPECT_GT(std::abs(centre.x - ownerCentre.x) + std::abs(centre.y - ownerCentre.y), 2);
     }
-    if (c.move) EXPECT_EQ(CPoint(5, 6), dlg.rcShown.TopLeft());
+    if (c.move) {
+      EXPECT_EQ(CPoint(5, 6), dlg.rcShown.TopLeft());
+    }
   }
   owner.DestroyWindow();
 }

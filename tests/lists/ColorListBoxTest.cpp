@@ -1,10 +1,10 @@
 // The colour combo box's drop-down list, wrapped in its skin frame and glued under its
-// owner. The class is internal to the library, so its source is compiled into this test
-// program; the skin frame it makes is the library's.
+// owner. The class is internal to the library, so this test program links the library's
+// internal objects; the skin frame it makes is the library's.
 #include <gtest/gtest.h>
 #include "TestSupport.h"
 #include <OrnUtl.h>
-#include "lists/CColorListBox.cpp"
+#include "lists/CColorListBox.h"
 
 namespace {
 

@@ -4,8 +4,9 @@
 #include "OrnUtl.h"
 #include "GdiCount.h"
 #include "TestSupport.h"
-// CMemDC is internal to the library and not exported: the test builds its source in.
-#include "CMemDC.cpp"
+// CMemDC is internal to the library and not exported: the test links the library's
+// internal objects.
+#include "CMemDC.h"
 
 using namespace orntest;
 

@@ -1,10 +1,10 @@
 // The resource-module switch of the library's dialogs. The class is internal to the
-// library, so its source is compiled into this test program; it talks to the same
-// framework module state and finds the same OrnUtl.dll as the library does.
+// library, so this test program links the library's internal objects; it talks to the
+// same framework module state and finds the same OrnUtl.dll as the library does.
 #include <gtest/gtest.h>
 
 #include "OrnUtl.h"
-#include "module/CResourceSwitch.cpp"
+#include "module/CResourceSwitch.h"
 #include "resource.h"
 
 namespace {

@@ -5,14 +5,19 @@
 #include <afxwin.h>
 #include "ResourceModule.h"
 #include "TestSupport.h"
-// CVisualStyleHelper is internal to the library and not exported: the test builds its
-// source in. Its "own module" is then this test program, which carries no manifest of
-// its own (resource 2); the library's module is passed in where its manifest matters.
-#include "CVisualStyleHelper.cpp"
+// CVisualStyleHelper is internal to the library and not exported: the test links the
+// library's internal objects. Its "own module" is then this test program, which carries
+// no manifest of its own (resource 2); the library's module is passed in where its
+// manifest matters.
+#include "CVisualStyleHelper.h"
+#include <vssym32.h>
 
 using namespace orntest;
 
 namespace {
+// The platform's own functions, asked directly for comparison.
+typedef HRESULT(WINAPI* PFN_DrawThemeBackground)(HTHEME, HDC, int, int, const RECT*, const RECT*);
+typedef HRESULT(WINAPI* PFN_GetThemePartSize)(HTHEME, HDC, int, int, LPCRECT, THEMESIZE, SIZE*);
 const COLORREF kMagenta = RGB(255, 0, 255);
 
 class VisualStyles : public ::testing::Test {

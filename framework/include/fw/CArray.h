@@ -14,6 +14,7 @@
 #include "CException.h"
 #include "CArchive.h"
 #include <new>
+#include <cstdint>
 #include <string.h>
 #include <type_traits>
 #include <utility>
@@ -147,10 +148,13 @@ class CArray : public CObject {
   void CheckIndex(INT_PTR nIndex) const {
     if (nIndex < 0 || nIndex >= m_nSize) AfxThrowInvalidArgException();
   }
-  // A block of raw slots; throws CMemoryException when the byte count overflows.
+  // A block of raw slots; throws CMemoryException when the byte count is more than an
+  // object may have or the memory is not there.
   static TYPE* AllocSlots(INT_PTR nCount) {
-    if (nCount < 0 || (size_t)nCount > ((size_t)-1) / sizeof(TYPE)) AfxThrowMemoryException();
-    return reinterpret_cast<TYPE*>(new BYTE[(size_t)nCount * sizeof(TYPE)]);
+    if (nCount < 0 || (size_t)nCount > (size_t)PTRDIFF_MAX / sizeof(TYPE)) AfxThrowMemoryException();
+    BYTE* p = new (std::nothrow) BYTE[(size_t)nCount * sizeof(TYPE)];
+    if (!p) AfxThrowMemoryException();
+    return reinterpret_cast<TYPE*>(p);
   }
   // Moves n elements between overlapping places of the storage.
   static void MoveElements(TYPE* pDest, TYPE* pSrc, INT_PTR n) {

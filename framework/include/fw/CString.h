@@ -1,8 +1,11 @@
 // CString: the framework's UTF-16 string with value semantics. Format uses the platform's
 // wide printf rules (%s is a wide string, %S an 8-bit one). A CString passed to a variable
-// argument list must be cast to LPCTSTR, as the framework's documentation asks.
+// argument list must be cast to LPCTSTR, as the framework's documentation asks. Running
+// out of memory, or asking for a length an int cannot count, throws CMemoryException* and
+// leaves the string as it was.
 #pragma once
 #include "FwDefs.h"
+#include "FwAllocator.h"
 #include <string>
 
 class FW_API CString {
@@ -16,11 +19,11 @@ class FW_API CString {
     if (IsResourceId(psz)) LoadString((UINT)(UINT_PTR)psz);
     else if (psz) m_str = psz;
   }
-  CString(LPCWSTR pch, int nLength) { if (pch && nLength > 0) m_str.assign(pch, (size_t)nLength); }
-  CString(wchar_t ch, int nRepeat = 1) { if (nRepeat > 0) m_str.assign((size_t)nRepeat, ch); }
+  CString(LPCWSTR pch, int nLength) { if (pch && nLength > 0) m_str.assign(pch, CheckedLength(nLength)); }
+  CString(wchar_t ch, int nRepeat = 1) { if (nRepeat > 0) m_str.assign(CheckedLength(nRepeat), ch); }
   CString(LPCSTR psz);                       // 8-bit text in the ANSI code page
   CString(LPCSTR pch, int nLength);
-  CString(const std::wstring& s) : m_str(s) {}
+  CString(const std::wstring& s) : m_str(s.data(), s.size()) {}
   CString& operator=(const CString&) = default;
   CString& operator=(CString&&) noexcept = default;
   CString& operator=(LPCWSTR psz) { m_str = psz ? psz : L""; return *this; }
@@ -36,7 +39,7 @@ class FW_API CString {
   wchar_t operator[](int i) const { return GetAt(i); }
   LPCWSTR GetString() const { return m_str.c_str(); }
   operator LPCWSTR() const { return m_str.c_str(); }
-  const std::wstring& str() const { return m_str; }
+  std::wstring str() const { return std::wstring(m_str.data(), m_str.size()); }
 
   // Concatenation
   CString& operator+=(const CString& s) { m_str += s.m_str; return *this; }
@@ -44,7 +47,10 @@ class FW_API CString {
   CString& operator+=(wchar_t ch) { m_str += ch; return *this; }
   CString& operator+=(LPCSTR psz) { return *this += CString(psz); }
   CString& Append(LPCWSTR psz) { return *this += psz; }
-  CString& Append(LPCWSTR psz, int n) { if (psz && n > 0) m_str.append(psz, (size_t)n); return *this; }
+  CString& Append(LPCWSTR psz, int n) {
+    if (psz && n > 0) m_str.append(psz, CheckedLength((size_t)GetLength() + (size_t)n) - m_str.size());
+    return *this;
+  }
   CString& AppendChar(wchar_t ch) { m_str += ch; return *this; }
   friend CString operator+(const CString& a, const CString& b) { CString r(a); r += b; return r; }
   friend CString operator+(const CString& a, LPCWSTR b) { CString r(a); r += b; return r; }
@@ -121,7 +127,7 @@ class FW_API CString {
   void ReleaseBuffer(int nNewLength = -1);
   void ReleaseBufferSetLength(int nNewLength) { ReleaseBuffer(nNewLength); }
   void FreeExtra() { m_str.shrink_to_fit(); }
-  void Preallocate(int nLength) { if (nLength > 0) m_str.reserve((size_t)nLength); }
+  void Preallocate(int nLength) { if (nLength > 0) m_str.reserve(CheckedLength(nLength)); }
 
   // Resources: the string with that id from the framework's resource search.
   BOOL LoadString(UINT nID);
@@ -133,8 +139,16 @@ class FW_API CString {
   BSTR AllocSysString() const { return ::SysAllocStringLen(m_str.data(), (UINT)m_str.size()); }
 
  private:
+  typedef std::basic_string<wchar_t, std::char_traits<wchar_t>, fw_detail::CFwAllocator<wchar_t>> Chars;
+  explicit CString(Chars&& s) : m_str(std::move(s)) {}
   static bool IsResourceId(LPCWSTR psz) { return psz && IS_INTRESOURCE(psz); }
-  std::wstring m_str;
+  // n itself when a string may be that long (its length and terminator countable in an
+  // int); otherwise throws CMemoryException.
+  static size_t CheckedLength(size_t n) {
+    if (n >= (size_t)INT_MAX || n > Chars().max_size()) AfxThrowMemoryException();
+    return n;
+  }
+  Chars m_str;
   int m_nBufferLength = -1;  // room handed out by GetBuffer, -1 when none is out
 };
 
@@ -142,7 +156,7 @@ class FW_API CString {
 class FW_API CStringA {
  public:
   CStringA() = default;
-  CStringA(LPCSTR psz) : m_str(psz ? psz : "") {}
+  CStringA(LPCSTR psz) { if (psz) m_str = psz; }
   CStringA(LPCWSTR psz);
   CStringA(const CString& s) : CStringA(s.GetString()) {}
   int GetLength() const { return (int)m_str.size(); }
@@ -152,7 +166,7 @@ class FW_API CStringA {
   LPSTR GetBuffer(int n) { if ((int)m_str.size() < n) m_str.resize((size_t)n); return &m_str[0]; }
   void ReleaseBuffer(int n = -1) { m_str.resize(n < 0 ? strlen(m_str.c_str()) : (size_t)n); }
  private:
-  std::string m_str;
+  std::basic_string<char, std::char_traits<char>, fw_detail::CFwAllocator<char>> m_str;
 };
 
 typedef CString CStringW;

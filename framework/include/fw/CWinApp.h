@@ -44,7 +44,9 @@ class FW_API CWinApp : public CWinThread {
   BOOL WriteProfileInt(LPCWSTR lpszSection, LPCWSTR lpszEntry, int nValue);
   CString GetProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszDefault = nullptr);
   BOOL WriteProfileString(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPCWSTR lpszValue);
-  // *ppData is allocated with new[]; the caller deletes it with delete[].
+  // *ppData is allocated with new[]; the caller deletes it with delete[]. In an INI
+  // profile a byte is two letters, 'A' + its low nibble then 'A' + its high nibble; an
+  // entry that is not such pairs reads as missing (FALSE).
   BOOL GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* ppData, UINT* pBytes);
   BOOL WriteProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE pData, UINT nBytes);
 

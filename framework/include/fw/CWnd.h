@@ -9,6 +9,7 @@
 #include "Geometry.h"
 #include "CString.h"
 #include "ModuleState.h"
+#include "TempMaps.h"
 
 class CDC;
 class CFont;
@@ -35,11 +36,6 @@ FW_API LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM l
 // A window class registered once per distinct combination; returns its name.
 FW_API LPCWSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
                                           HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
-// Deletes the temporary objects made by the FromHandle functions: all of them outside a
-// modal loop, those made inside the innermost running modal loop within one.
-FW_API void AFXAPI AfxUnlockTempMaps();
-// How many temporary window, DC, GDI and menu wrappers exist now (for leak tests).
-FW_API int AFXAPI AfxGetTempMapCount();
 // How many window objects the permanent map holds now (for leak tests).
 FW_API int AFXAPI AfxGetPermanentWindowCount();
 
