@@ -15,6 +15,9 @@ class CGalleryPage : public CDialog {
   virtual short Height() const { return 200; }
   BOOL CreatePage(CWnd* pParent);
   INT_PTR RunModal();
+  // The window the gallery shows and renders: the page itself, or a dialog of the library
+  // that the page opens over itself (owned by the page, destroyed with it).
+  virtual CWnd* Shown() { return this; }
 
  protected:
   orntest::DialogTemplate m_template{L"", 1, 1};

@@ -5,3 +5,5 @@
 #include "fw/CListCtrl.h"
 #include "fw/CHeaderCtrl.h"
 #include "fw/CScrollBar.h"
+#include "fw/CProgressCtrl.h"
+#include "fw/CRichEditCtrl.h"

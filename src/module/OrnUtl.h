@@ -34,3 +34,9 @@
 #include "lists/CSortListCtrl.h"
 #include "lists/CColorListCtrl.h"
 #include "lists/CKPTListCtrl.h"
+
+// Text progress bar; dialogs.
+#include "controls/CTextProgressCtrl.h"
+#include "dialogs/CGnomeDialog.h"
+#include "dialogs/CDlgMsgBox.h"
+#include "dialogs/CDlgProgress.h"
