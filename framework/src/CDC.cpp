@@ -48,14 +48,7 @@ CDC* PASCAL CDC::FromHandle(HDC hDC) {
   });
 }
 
-void PASCAL CDC::DeleteTempMap() {
-  auto& m = CTempHandleMap<CDC>::Map();
-  for (auto& kv : m) {
-    kv.second->DetachTemp();
-    delete kv.second;
-  }
-  m.clear();
-}
+void PASCAL CDC::DeleteTempMap() { CTempHandleMap<CDC>::Clean(0); }
 
 BOOL CDC::Attach(HDC hDC) {
   if (!hDC || m_hDC) return FALSE;

@@ -1,6 +1,7 @@
 #include "fw/CDialog.h"
 #include "fw/CWinApp.h"
 #include "fw/CGdiObject.h"
+#include "FwInternal.h"
 
 IMPLEMENT_DYNAMIC(CDialog, CWnd)
 
@@ -153,28 +154,80 @@ BOOL CDialog::InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWn
   return lpDialogTemplate != nullptr;
 }
 
+namespace {
+// The top-level window hWnd belongs to: owners of popups are top-level windows.
+HWND TopLevelOf(HWND hWnd) {
+  while (hWnd && (::GetWindowLongPtrW(hWnd, GWL_STYLE) & WS_CHILD)) {
+    HWND hParent = ::GetParent(hWnd);
+    if (!hParent) break;
+    hWnd = hParent;
+  }
+  return hWnd;
+}
+}  // namespace
+
 INT_PTR CDialog::DoModal() {
   HINSTANCE hInst = nullptr;
   LPCDLGTEMPLATE tmpl = FindTemplate(&hInst);
   if (!tmpl || m_hWnd) return -1;
-  HWND hParent = m_pParentWnd ? m_pParentWnd->GetSafeHwnd() : nullptr;
-  if (!hParent) {
+  HWND hWndOwner = TopLevelOf(m_pParentWnd->GetSafeHwnd());
+  if (!hWndOwner) {
+    // The main window's active popup: a dialog opened from another modal dialog is owned
+    // by it and disables it.
     CWnd* pMain = AfxGetMainWnd();
-    if (pMain && pMain != this) hParent = pMain->GetSafeHwnd();
+    if (pMain && pMain != this && pMain->GetSafeHwnd()) hWndOwner = ::GetLastActivePopup(TopLevelOf(pMain->m_hWnd));
   }
+  m_hWndTop = nullptr;
+  if (hWndOwner && ::IsWindowEnabled(hWndOwner)) {
+    ::EnableWindow(hWndOwner, FALSE);
+    m_hWndTop = hWndOwner;
+  }
+  const HWND hWndTop = m_hWndTop;
+  // Temporary wrappers made from here on, creation and OnInitDialog included, are freed
+  // at the dialog's idle times; the caller's stay.
+  AfxTempMapLevelScope level;
   m_bModal = TRUE;
   m_nModalResult = -1;
+  m_nFlags |= WF_CONTINUEMODAL;  // EndDialog during OnInitDialog clears it
   AfxHookWindowCreate(this);
-  INT_PTR r = ::DialogBoxIndirectParamW(hInst, tmpl, hParent, AfxDlgProc, 0);
-  AfxUnhookWindowCreate();
+  HWND h = ::CreateDialogIndirectParamW(hInst, tmpl, hWndOwner, AfxDlgProc, 0);
+  const BOOL bAttached = AfxUnhookWindowCreate();
+  if (!h) {
+    // A modal dialog's object outlives DoModal, so it may be touched here. A window that
+    // never existed had no WM_NCDESTROY: PostNcDestroy runs now, as for a failed Create.
+    if (hWndTop) ::EnableWindow(hWndTop, TRUE);
+    m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
+    m_bModal = FALSE;
+    m_hWndTop = nullptr;
+    if (!bAttached) PostNcDestroy();
+    return -1;
+  }
+  if (ContinueModal()) {
+    DWORD dwFlags = MLF_SHOWONIDLE;
+    if (GetStyle() & DS_NOIDLEMSG) dwFlags |= MLF_NOIDLEMSG;
+    AfxRunModalLoopAtLevel(this, dwFlags);
+  }
+  m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
+  const int nResult = m_nModalResult;
+  // Hidden first, then the owner comes back and takes the activation, then the dialog goes.
+  if (m_hWnd)
+    ::SetWindowPos(m_hWnd, nullptr, 0, 0, 0, 0, SWP_HIDEWINDOW | SWP_NOSIZE | SWP_NOMOVE | SWP_NOACTIVATE | SWP_NOZORDER);
+  if (hWndTop) ::EnableWindow(hWndTop, TRUE);
+  if (hWndOwner && m_hWnd && ::GetActiveWindow() == m_hWnd) ::SetActiveWindow(hWndOwner);
+  m_hWndTop = nullptr;
   m_bModal = FALSE;
-  if (m_hWnd) Detach();
-  return r;
+  if (m_hWnd) DestroyWindow();  // PostNcDestroy may delete this object: nothing after it
+  return nResult;
 }
 
 void CDialog::EndDialog(int nResult) {
   m_nModalResult = nResult;
-  if (m_hWnd) ::EndDialog(m_hWnd, nResult);
+  if (m_nFlags & (WF_MODALLOOP | WF_CONTINUEMODAL)) {
+    // DoModal hides the dialog and gives the activation back to the owner itself.
+    EndModalLoop(nResult);
+  } else if (m_hWnd) {
+    ::EndDialog(m_hWnd, nResult);
+  }
 }
 
 BOOL CDialog::OnInitDialog() {
@@ -192,7 +245,8 @@ void CDialog::OnOK() {
 void CDialog::OnCancel() { EndDialog(IDCANCEL); }
 
 BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
-  if (m_bModal || !m_hWnd) return FALSE;  // the platform's modal loop does its own
+  // Keys go through the dialog manager: Tab and arrows, Enter, Escape and mnemonics.
+  if (!m_hWnd) return FALSE;
   if (pMsg->message >= WM_KEYFIRST && pMsg->message <= WM_KEYLAST) return ::IsDialogMessageW(m_hWnd, pMsg);
   return FALSE;
 }

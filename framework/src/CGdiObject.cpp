@@ -57,12 +57,7 @@ T* KindFromHandle(HGDIOBJ h) {
 
 template <class T>
 void CleanTemps() {
-  auto& m = CTempHandleMap<T>::Map();
-  for (auto& kv : m) {
-    kv.second->DetachTemp();
-    delete kv.second;
-  }
-  m.clear();
+  CTempHandleMap<T>::Clean(0);
 }
 }  // namespace
 

@@ -53,14 +53,7 @@ CImageList* PASCAL CImageList::FromHandle(HIMAGELIST hImageList) {
   });
 }
 
-void PASCAL CImageList::DeleteTempMap() {
-  auto& m = CTempHandleMap<CImageList>::Map();
-  for (auto& kv : m) {
-    kv.second->DetachTemp();
-    delete kv.second;
-  }
-  m.clear();
-}
+void PASCAL CImageList::DeleteTempMap() { CTempHandleMap<CImageList>::Clean(0); }
 
 BOOL CImageList::Attach(HIMAGELIST hImageList) {
   if (!hImageList || m_hImageList) return FALSE;

@@ -43,14 +43,7 @@ CMenu* PASCAL CMenu::FromHandle(HMENU hMenu) {
   });
 }
 
-void PASCAL CMenu::DeleteTempMap() {
-  auto& m = CTempHandleMap<CMenu>::Map();
-  for (auto& kv : m) {
-    kv.second->DetachTemp();
-    delete kv.second;
-  }
-  m.clear();
-}
+void PASCAL CMenu::DeleteTempMap() { CTempHandleMap<CMenu>::Clean(0); }
 
 BOOL CMenu::Attach(HMENU hMenu) {
   if (!hMenu || m_hMenu) return FALSE;

@@ -21,12 +21,7 @@ CWinThread* AFXAPI AfxGetThread() { return AfxGetApp(); }
 
 BOOL CWinThread::PreTranslateMessage(MSG* pMsg) {
   // Offer the message to each framework window from the target up to its top level.
-  for (HWND h = pMsg->hwnd; h; h = ::GetParent(h)) {
-    CWnd* p = CWnd::FromHandlePermanent(h);
-    if (p && p->PreTranslateMessage(pMsg)) return TRUE;
-    if (!(::GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD)) break;
-  }
-  return FALSE;
+  return CWnd::WalkPreTranslateTree(nullptr, pMsg);
 }
 
 BOOL CWinThread::PumpMessage() {

@@ -7,6 +7,7 @@
 #include "fw/CDialog.h"
 #include "fw/CWinApp.h"
 #include "fw/TempMaps.h"
+#include "FwInternal.h"
 #include <unordered_map>
 #include <vector>
 
@@ -24,6 +25,14 @@ std::unordered_map<HWND, CWnd*>& PermanentMap() {
   return *s_map;
 }
 
+// The parent each permanent window had when its object was attached. Controls keep
+// notifying that window after they are moved, so owner-draw messages that name a control
+// only by id are traced back through it.
+std::unordered_map<HWND, HWND>& ParentAtAttach() {
+  static auto* s_map = new std::unordered_map<HWND, HWND>;
+  return *s_map;
+}
+
 struct TempMapEntry {
   AFX_TEMPMAP_CLEAN clean;
   AFX_TEMPMAP_COUNT count;
@@ -38,6 +47,8 @@ std::vector<TempMapEntry>& TempMapRegistry() {
 thread_local MSG t_lastMsg;
 thread_local CWnd* t_pWndInit = nullptr;
 thread_local HHOOK t_hHookCreate = nullptr;
+// How many modal loops run on this thread: the level new temporary wrappers belong to.
+thread_local int t_tempMapLevel = 0;
 }  // namespace
 
 // Temporary window wrappers: a CWnd that forgets its handle before it is deleted.
@@ -46,6 +57,10 @@ class CTempWnd : public CWnd {
  public:
   void DetachTemp() { m_hWnd = nullptr; }
 };
+
+void FreeTempMaps(int nFromLevel) {
+  for (auto& e : TempMapRegistry()) e.clean(nFromLevel);
+}
 CTempHandleMap<CTempWnd>& TempWnds() {
   static CTempHandleMap<CTempWnd> s_map;
   return s_map;
@@ -56,9 +71,9 @@ void AFXAPI AfxRegisterTempMap(AFX_TEMPMAP_CLEAN pfnClean, AFX_TEMPMAP_COUNT pfn
   TempMapRegistry().push_back({pfnClean, pfnCount});
 }
 
-void AFXAPI AfxUnlockTempMaps() {
-  for (auto& e : TempMapRegistry()) e.clean();
-}
+void AFXAPI AfxUnlockTempMaps() { FreeTempMaps(t_tempMapLevel); }
+
+int AFXAPI AfxGetTempMapLevel() { return t_tempMapLevel; }
 
 int AFXAPI AfxGetTempMapCount() {
   int n = 0;
@@ -90,6 +105,7 @@ BOOL CWnd::Attach(HWND hWndNew) {
   // A temporary wrapper for the same handle may still be held by the caller: it stays
   // valid until the idle clean-up, and FromHandle answers with this object from now on.
   PermanentMap()[hWndNew] = this;
+  ParentAtAttach()[hWndNew] = ::GetParent(hWndNew);
   m_hWnd = hWndNew;
   return TRUE;
 }
@@ -99,7 +115,10 @@ HWND CWnd::Detach() {
   if (h) {
     auto& m = PermanentMap();
     auto it = m.find(h);
-    if (it != m.end() && it->second == this) m.erase(it);
+    if (it != m.end() && it->second == this) {
+      m.erase(it);
+      ParentAtAttach().erase(h);
+    }
   }
   m_hWnd = nullptr;
   return h;
@@ -156,6 +175,108 @@ LRESULT CWnd::Default() {
 }
 
 BOOL CWnd::PreTranslateMessage(MSG*) { return FALSE; }
+
+BOOL PASCAL CWnd::WalkPreTranslateTree(HWND hWndStop, MSG* pMsg) {
+  for (HWND h = pMsg->hwnd; h; h = ::GetParent(h)) {
+    CWnd* p = FromHandlePermanent(h);
+    if (p && p->PreTranslateMessage(pMsg)) return TRUE;
+    if (h == hWndStop || !(::GetWindowLongPtrW(h, GWL_STYLE) & WS_CHILD)) break;
+  }
+  return FALSE;
+}
+
+// ---------------------------------------------------------------------------------------
+// Modal loop
+
+namespace {
+// The thread's own PreTranslateMessage when this is the application's thread (a host
+// override sees every message), else the walk up the target's windows.
+BOOL PreTranslateOnThisThread(MSG* pMsg) {
+  CWinThread* pThread = AfxGetThread();
+  if (pThread && pThread->m_nThreadID == ::GetCurrentThreadId()) return pThread->PreTranslateMessage(pMsg);
+  return CWnd::WalkPreTranslateTree(nullptr, pMsg);
+}
+
+// Whether a message means the user or the program did something, so idle processing
+// should run again once the queue is empty. Paint, caret blinks and mouse moves that do
+// not move do not.
+bool RestartsIdle(const MSG& msg, POINT& ptLastMouse) {
+  const UINT kCaretBlink = 0x0118;
+  if (msg.message == WM_PAINT || msg.message == kCaretBlink) return false;
+  if (msg.message == WM_MOUSEMOVE || msg.message == WM_NCMOUSEMOVE) {
+    POINT pt = msg.pt;
+    if (pt.x == ptLastMouse.x && pt.y == ptLastMouse.y) return false;
+    ptLastMouse = pt;
+  }
+  return true;
+}
+
+}  // namespace
+
+AfxTempMapLevelScope::AfxTempMapLevelScope() { ++t_tempMapLevel; }
+AfxTempMapLevelScope::~AfxTempMapLevelScope() { --t_tempMapLevel; }
+
+BOOL CWnd::ContinueModal() { return (m_nFlags & WF_CONTINUEMODAL) != 0; }
+
+void CWnd::EndModalLoop(int nResult) {
+  m_nModalResult = nResult;
+  if (m_nFlags & WF_CONTINUEMODAL) {
+    m_nFlags &= ~WF_CONTINUEMODAL;
+    // Wakes a loop waiting in GetMessage, so it notices at once.
+    ::PostMessageW(m_hWnd, WM_NULL, 0, 0);
+  }
+}
+
+int CWnd::RunModalLoop(DWORD dwFlags) {
+  AfxTempMapLevelScope level;
+  return AfxRunModalLoopAtLevel(this, dwFlags);
+}
+
+int AfxRunModalLoopAtLevel(CWnd* pWnd, DWORD dwFlags) {
+  const HWND hWnd = pWnd->m_hWnd;
+  const HWND hWndOwner = ::GetParent(hWnd);  // the owner of a popup
+  bool bShowIdle = (dwFlags & MLF_SHOWONIDLE) && !(pWnd->GetStyle() & WS_VISIBLE);
+  bool bIdle = true;
+  LONG lIdleCount = 0;
+  POINT ptLastMouse = {-1, -1};
+  pWnd->m_nFlags |= WF_MODALLOOP | WF_CONTINUEMODAL;
+  MSG msg{};
+  while (pWnd->ContinueModal()) {
+    while (bIdle && pWnd->ContinueModal() && !::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) {
+      if (bShowIdle) {
+        ::ShowWindow(hWnd, SW_SHOWNORMAL);
+        ::UpdateWindow(hWnd);
+        bShowIdle = false;
+      }
+      if (lIdleCount == 0) {
+        if (!(dwFlags & MLF_NOIDLEMSG) && hWndOwner)
+          ::SendMessageW(hWndOwner, WM_ENTERIDLE, MSGF_DIALOGBOX, (LPARAM)hWnd);
+        FreeTempMaps(t_tempMapLevel);
+      }
+      if ((dwFlags & MLF_NOKICKIDLE) || !::SendMessageW(hWnd, WM_KICKIDLE, MSGF_DIALOGBOX, lIdleCount++)) bIdle = false;
+    }
+    while (pWnd->ContinueModal()) {
+      if (!::GetMessageW(&msg, nullptr, 0, 0)) {
+        // The application is quitting: end this loop and let the one outside see it too.
+        ::PostQuitMessage((int)msg.wParam);
+        pWnd->m_nModalResult = -1;
+        pWnd->m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
+        return -1;
+      }
+      if (!PreTranslateOnThisThread(&msg)) {
+        ::TranslateMessage(&msg);
+        ::DispatchMessageW(&msg);
+      }
+      if (RestartsIdle(msg, ptLastMouse)) {
+        bIdle = true;
+        lIdleCount = 0;
+      }
+      if (!::PeekMessageW(&msg, nullptr, 0, 0, PM_NOREMOVE)) break;
+    }
+  }
+  pWnd->m_nFlags &= ~(WF_MODALLOOP | WF_CONTINUEMODAL);
+  return pWnd->m_nModalResult;
+}
 
 // ---------------------------------------------------------------------------------------
 // Message maps
@@ -254,12 +375,44 @@ BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
 // Reflection: the parent offers a child's message back to the child's own object.
 
 BOOL PASCAL CWnd::ReflectLastMsg(HWND hWndChild, LRESULT* pResult) {
+  // The sender's own object is asked whoever its parent is now: list views and headers
+  // keep notifying the window they were made in after they are moved elsewhere. An object
+  // of another thread's window is not called from this one.
   CWnd* pChild = FromHandlePermanent(hWndChild);
-  if (!pChild) return FALSE;
-  // Only a direct child's object is asked; a descendant that happens to send to us is not.
-  if (::GetParent(hWndChild) != t_lastMsg.hwnd && ::GetWindow(hWndChild, GW_OWNER) != t_lastMsg.hwnd) return FALSE;
+  if (!pChild || ::GetWindowThreadProcessId(hWndChild, nullptr) != ::GetCurrentThreadId()) return FALSE;
   return pChild->SendChildNotifyLastMsg(pResult);
 }
+
+namespace {
+// Offers the current message to the objects of hParent's descendants that have the id,
+// depth first; true when one took it.
+bool OfferToDescendants(HWND hParent, int nID) {
+  for (HWND h = ::GetTopWindow(hParent); h; h = ::GetWindow(h, GW_HWNDNEXT)) {
+    if (::GetDlgCtrlID(h) == nID && CWnd::ReflectLastMsg(h)) return true;
+    if (::GetTopWindow(h) && OfferToDescendants(h, nID)) return true;
+  }
+  return false;
+}
+
+// A message that names its control only by id (WM_MEASUREITEM) is offered, until an
+// object takes it: to hWnd's children with that id; to its deeper descendants (a control
+// wrapped in a frame inside the window); to this thread's objects whose windows have that
+// id and were hWnd's children when attached (a control moved under another parent keeps
+// notifying the window it was made in).
+bool ReflectToControlByID(HWND hWnd, int nID) {
+  if (!hWnd || nID == 0) return false;
+  for (HWND h = ::GetTopWindow(hWnd); h; h = ::GetWindow(h, GW_HWNDNEXT))
+    if (::GetDlgCtrlID(h) == nID && CWnd::ReflectLastMsg(h)) return true;
+  for (HWND h = ::GetTopWindow(hWnd); h; h = ::GetWindow(h, GW_HWNDNEXT))
+    if (::GetTopWindow(h) && OfferToDescendants(h, nID)) return true;
+  std::vector<HWND> moved;
+  for (const auto& kv : ParentAtAttach())
+    if (kv.second == hWnd && !::IsChild(hWnd, kv.first) && ::GetDlgCtrlID(kv.first) == nID) moved.push_back(kv.first);
+  for (HWND h : moved)
+    if (CWnd::ReflectLastMsg(h)) return true;
+  return false;
+}
+}  // namespace
 
 BOOL CWnd::SendChildNotifyLastMsg(LRESULT* pResult) {
   LRESULT r = 0;
@@ -474,13 +627,14 @@ void CWnd::OnNcDestroy() {
   if (m_pfnSuper && (WNDPROC)::GetWindowLongPtrW(m_hWnd, GWLP_WNDPROC) == ours)
     ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
   m_pfnSuper = nullptr;
+  m_nFlags &= ~WF_CONTINUEMODAL;  // a modal loop for a window that is gone ends
   Detach();
   PostNcDestroy();  // may delete this object: nothing after it
 }
 
 HBRUSH CWnd::OnCtlColor(CDC*, CWnd* pWnd, UINT) {
   LRESULT r = 0;
-  if (pWnd && FromHandlePermanent(pWnd->m_hWnd) == pWnd && pWnd->SendChildNotifyLastMsg(&r)) return (HBRUSH)r;
+  if (pWnd && ReflectLastMsg(pWnd->m_hWnd, &r)) return (HBRUSH)r;
   return (HBRUSH)Default();
 }
 
@@ -497,7 +651,7 @@ void CWnd::OnDrawItem(int, LPDRAWITEMSTRUCT lpDIS) {
   Default();
 }
 
-void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMIS) {
+void CWnd::OnMeasureItem(int, LPMEASUREITEMSTRUCT lpMIS) {
   // The item carries no window handle: a menu item is found through the menu being
   // tracked (or the window's menu bar), a control by its id.
   if (lpMIS && lpMIS->CtlType == ODT_MENU) {
@@ -507,9 +661,8 @@ void CWnd::OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMIS) {
       pMenu->MeasureItem(lpMIS);
       return;
     }
-  } else if (nIDCtl != 0) {
-    HWND hCtl = ::GetDlgItem(m_hWnd, nIDCtl);
-    if (hCtl && ReflectLastMsg(hCtl)) return;
+  } else if (lpMIS && ReflectToControlByID(m_hWnd, (int)lpMIS->CtlID)) {
+    return;
   }
   Default();
 }

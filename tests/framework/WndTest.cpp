@@ -276,15 +276,92 @@ TEST_F(ReflectionTest, NotificationResultComesFromTheChild) {
   EXPECT_EQ(1, dlg.parentNotified);
 }
 
-TEST_F(ReflectionTest, OnlyADirectChildIsAsked) {
-  // The child's object sends a notification naming itself to a window that is not its
-  // parent: no reflection, so the child's handler must not run.
+TEST_F(ReflectionTest, TheSendersObjectIsAskedWhoeverItsParentIsNow) {
+  // Controls keep notifying the window they were made in after they are moved (list views
+  // and headers do): the sender's object answers first wherever it lives now.
+  CWnd frame;
+  ASSERT_TRUE(frame.CreateEx(0, nullptr, L"frame", WS_POPUP, 0, 0, 100, 100, nullptr, nullptr));
+  ::SetParent(dlg.m_child.m_hWnd, frame.m_hWnd);
+  MessageRecorder rec;
+  rec.Watch(dlg.m_hWnd, L"dlg");
+  EXPECT_EQ(77, SendNotify(dlg.m_hWnd, dlg.m_child.m_hWnd, 101));
+  EXPECT_EQ(1, dlg.m_child.notified);
+  EXPECT_EQ(0, dlg.parentNotified);
+  // A sender that names itself to a window it never belonged to is asked too.
   CHostDialog other;
   DialogTemplate t2 = HostTemplate();
   ASSERT_TRUE(other.CreateIndirect(t2.Get()));
-  SendNotify(other.m_hWnd, dlg.m_child.m_hWnd, 101);
-  EXPECT_EQ(0, dlg.m_child.notified);
-  EXPECT_EQ(1, other.parentNotified);
+  EXPECT_EQ(77, SendNotify(other.m_hWnd, dlg.m_child.m_hWnd, 101));
+  EXPECT_EQ(2, dlg.m_child.notified);
+  EXPECT_EQ(0, other.parentNotified);
+  EXPECT_TRUE(rec.Expect({{L"dlg", WM_NOTIFY, kSent | kCheckCode, NM_TESTCODE}}));
+  ::SetParent(dlg.m_child.m_hWnd, dlg.m_hWnd);
+}
+
+namespace {
+class CMeasuredChild : public CWnd {
+ public:
+  int measured = 0;
+
+ protected:
+  void MeasureItem(LPMEASUREITEMSTRUCT lpMIS) {
+    ++measured;
+    lpMIS->itemHeight = 23;
+  }
+  DECLARE_MESSAGE_MAP()
+};
+BEGIN_MESSAGE_MAP(CMeasuredChild, CWnd)
+  ON_WM_MEASUREITEM_REFLECT()
+END_MESSAGE_MAP()
+
+// Where the control that asks to be measured lives when its original parent gets the
+// message.
+struct MeasureCase {
+  const char* name;
+  int where;  // 0: still a child; 1: inside a wrapper that took its id; 2: under another window
+};
+}  // namespace
+
+TEST(MeasureItemRouting, TheControlIsFoundByIdWhereverItWasMoved) {
+  const int kId = 300;
+  const MeasureCase cases[] = {
+      {"direct child", 0},
+      {"wrapped in a frame of the same parent", 1},
+      {"moved under another window", 2},
+  };
+  for (const MeasureCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    CWnd parent, wrapper, elsewhere;
+    ASSERT_TRUE(parent.CreateEx(0, nullptr, L"parent", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr));
+    ASSERT_TRUE(elsewhere.CreateEx(0, nullptr, L"elsewhere", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr));
+    HWND hCtl = ::CreateWindowExW(0, L"STATIC", L"", WS_CHILD, 0, 0, 10, 10, parent.m_hWnd, (HMENU)(UINT_PTR)kId,
+                                  nullptr, nullptr);
+    CMeasuredChild child;
+    ASSERT_TRUE(child.SubclassWindow(hCtl));
+    if (c.where == 1) {
+      ASSERT_TRUE(wrapper.Create(nullptr, L"wrap", WS_CHILD, CRect(0, 0, 50, 50), &parent, kId));
+      ::SetParent(hCtl, wrapper.m_hWnd);
+    } else if (c.where == 2) {
+      ::SetParent(hCtl, elsewhere.m_hWnd);
+    }
+    MEASUREITEMSTRUCT mis{ODT_LISTBOX, (UINT)kId, 0, 0, 0, 0};
+    parent.SendMessage(WM_MEASUREITEM, kId, (LPARAM)&mis);
+    EXPECT_EQ(1, child.measured);
+    EXPECT_EQ(23u, mis.itemHeight);
+    child.DestroyWindow();
+  }
+}
+
+TEST(MeasureItemRouting, AnObjectThatNeverBelongedToTheWindowIsNotAsked) {
+  const int kId = 301;
+  CWnd parent, other;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, L"parent", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr));
+  ASSERT_TRUE(other.CreateEx(0, nullptr, L"other", WS_POPUP, 0, 0, 200, 200, nullptr, nullptr));
+  CMeasuredChild stranger;
+  ASSERT_TRUE(stranger.Create(nullptr, L"s", WS_CHILD, CRect(0, 0, 10, 10), &other, kId));
+  MEASUREITEMSTRUCT mis{ODT_LISTBOX, (UINT)kId, 0, 0, 0, 0};
+  parent.SendMessage(WM_MEASUREITEM, kId, (LPARAM)&mis);
+  EXPECT_EQ(0, stranger.measured);
 }
 
 TEST_F(ReflectionTest, ColourMessageUsesTheChildsBrushOrFallsBack) {

@@ -85,12 +85,48 @@ void PixelCanvas::PrintWindow(HWND hWnd, bool nonClient) {
 
 // ---------------------------------------------------------------------------------------
 
+// Posted messages are told from sent ones by a queue hook: it notes the message each
+// GetMessage/PeekMessage(PM_REMOVE) takes, and the recorder sees that same message when
+// it is dispatched. One hook per thread, shared by the recorders on it.
+namespace {
+thread_local HHOOK t_queueHook = nullptr;
+thread_local int t_queueHookUsers = 0;
+thread_local MSG t_taken{};
+thread_local bool t_takenPending = false;
+
+LRESULT CALLBACK QueueHook(int code, WPARAM wParam, LPARAM lParam) {
+  if (code == HC_ACTION && wParam == PM_REMOVE && lParam) {
+    t_taken = *(const MSG*)lParam;
+    t_takenPending = true;
+  }
+  return ::CallNextHookEx(t_queueHook, code, wParam, lParam);
+}
+
+bool TakeIfPosted(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam) {
+  if (!t_takenPending || t_taken.hwnd != hWnd || t_taken.message != msg || t_taken.wParam != wParam ||
+      t_taken.lParam != lParam)
+    return false;
+  t_takenPending = false;
+  return true;
+}
+}  // namespace
+
 MessageRecorder::~MessageRecorder() {
   for (auto& w : m_watched)
     if (::IsWindow(w.first)) ::RemoveWindowSubclass(w.first, &Proc, (UINT_PTR)this);
+  if (m_hooked && --t_queueHookUsers == 0) {
+    ::UnhookWindowsHookEx(t_queueHook);
+    t_queueHook = nullptr;
+    t_takenPending = false;
+  }
 }
 
 void MessageRecorder::Watch(HWND hWnd, const wchar_t* who) {
+  if (!m_hooked) {
+    if (t_queueHookUsers++ == 0)
+      t_queueHook = ::SetWindowsHookExW(WH_GETMESSAGE, &QueueHook, nullptr, ::GetCurrentThreadId());
+    m_hooked = true;
+  }
   m_watched.emplace_back(hWnd, who);
   ::SetWindowSubclass(hWnd, &Proc, (UINT_PTR)this, (DWORD_PTR)(m_watched.size() - 1));
 }
@@ -101,6 +137,7 @@ LRESULT CALLBACK MessageRecorder::Proc(HWND hWnd, UINT msg, WPARAM wParam, LPARA
   RecordedMsg r{msg, wParam, lParam, 0, self->m_watched[(size_t)ref].second};
   if (msg == WM_COMMAND) r.code = HIWORD(wParam);
   if (msg == WM_NOTIFY && lParam) r.code = ((NMHDR*)lParam)->code;
+  r.posted = TakeIfPosted(hWnd, msg, wParam, lParam);
   self->m_log.push_back(r);
   if (msg == WM_NCDESTROY) ::RemoveWindowSubclass(hWnd, &Proc, id);
   return ::DefSubclassProc(hWnd, msg, wParam, lParam);
@@ -128,6 +165,8 @@ std::string MessageName(UINT m) {
     N(WM_CHAR) N(WM_SETFOCUS) N(WM_KILLFOCUS) N(WM_DRAWITEM) N(WM_MEASUREITEM) N(WM_CTLCOLORBTN)
     N(WM_CTLCOLORSTATIC) N(WM_CTLCOLOREDIT) N(WM_CTLCOLORLISTBOX) N(WM_CTLCOLORDLG) N(WM_HSCROLL)
     N(WM_VSCROLL) N(WM_TIMER) N(WM_SIZE) N(WM_ERASEBKGND) N(WM_SETFONT) N(WM_INITDIALOG)
+    N(WM_PARENTNOTIFY) N(WM_VKEYTOITEM) N(WM_CHARTOITEM) N(WM_COMPAREITEM) N(WM_DELETEITEM)
+    N(WM_ENABLE) N(WM_ENTERIDLE) N(WM_QUIT) N(WM_NULL) N(WM_CLOSE) N(WM_SHOWWINDOW)
 #undef N
     default: {
       char buf[32];
@@ -142,9 +181,58 @@ std::string MessageRecorder::Describe(const std::vector<RecordedMsg>& msgs) {
   for (const auto& m : msgs) {
     s += Narrow(m.who.c_str()) + ":" + MessageName(m.message);
     if (m.code) s += "(" + std::to_string((int)m.code) + ")";
+    if (m.posted) s += " posted";
     s += "\n";
   }
   return s;
+}
+
+std::string MessageRecorder::Describe(const std::vector<ExpectedMsg>& table) {
+  std::string s;
+  for (const auto& e : table) {
+    s += Narrow(e.who) + ":" + MessageName(e.message);
+    if (e.flags & kCheckCode) s += "(" + std::to_string((int)e.code) + ")";
+    if (e.flags & kPosted) s += " posted";
+    if (e.flags & kSent) s += " sent";
+    if (e.flags & kOptional) s += " optional";
+    s += "\n";
+  }
+  return s;
+}
+
+::testing::AssertionResult MessageRecorder::Expect(const std::vector<ExpectedMsg>& table) const {
+  // A recorded message takes part when some row names its window, message and (for rows
+  // that check it) its code.
+  auto named = [&table](const RecordedMsg& m) {
+    for (const auto& e : table)
+      if (e.message == m.message && m.who == e.who && (!(e.flags & kCheckCode) || e.code == m.code)) return true;
+    return false;
+  };
+  auto matches = [](const ExpectedMsg& e, const RecordedMsg& m) {
+    if (e.message != m.message || m.who != e.who) return false;
+    if ((e.flags & kCheckCode) && e.code != m.code) return false;
+    if ((e.flags & kPosted) && !m.posted) return false;
+    if ((e.flags & kSent) && m.posted) return false;
+    return true;
+  };
+  std::vector<RecordedMsg> seen;
+  for (const auto& m : m_log)
+    if (named(m)) seen.push_back(m);
+  size_t i = 0, j = 0;
+  bool ok = true;
+  while (ok && i < table.size()) {
+    if (j < seen.size() && matches(table[i], seen[j])) {
+      ++i;
+      ++j;
+    } else if (table[i].flags & kOptional) {
+      ++i;
+    } else {
+      ok = false;
+    }
+  }
+  if (ok && j == seen.size()) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << "message sequence differs\nexpected:\n"
+                                       << Describe(table) << "recorded:\n" << Describe(seen);
 }
 
 // ---------------------------------------------------------------------------------------

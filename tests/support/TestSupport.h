@@ -2,6 +2,7 @@
 // memory, message recording and pixel read-back.
 #pragma once
 #include <afxwin.h>
+#include <gtest/gtest.h>
 #include "DialogTemplate.h"
 #include <string>
 #include <vector>
@@ -50,6 +51,21 @@ struct RecordedMsg {
   LPARAM lParam;
   UINT code;  // WM_COMMAND notification code or WM_NOTIFY code, else 0
   std::wstring who;
+  bool posted = false;  // taken from the queue (posted), else sent
+};
+
+// One row of a table of expected messages (MessageRecorder::Expect).
+enum ExpectedMsgFlags : unsigned {
+  kSent = 1,       // must have been sent
+  kPosted = 2,     // must have come through the queue
+  kOptional = 4,   // may be missing
+  kCheckCode = 8,  // the notification code must equal ExpectedMsg::code
+};
+struct ExpectedMsg {
+  const wchar_t* who;  // the name the window was watched under
+  UINT message;
+  unsigned flags = 0;  // ExpectedMsgFlags; neither kSent nor kPosted accepts either
+  UINT code = 0;       // with kCheckCode
 };
 
 class MessageRecorder {
@@ -63,11 +79,17 @@ class MessageRecorder {
   std::vector<RecordedMsg> Filter(std::initializer_list<UINT> messages) const;
   // "who:WM_xxx(code)" lines, for readable comparisons.
   static std::string Describe(const std::vector<RecordedMsg>& msgs);
+  // Compares the log with a table. Only the (window, message) pairs the table names are
+  // compared, in order, so unrelated traffic does not matter; optional rows may be
+  // missing. A mismatch prints the table and what was recorded.
+  ::testing::AssertionResult Expect(const std::vector<ExpectedMsg>& table) const;
+  static std::string Describe(const std::vector<ExpectedMsg>& table);
 
  private:
   static LRESULT CALLBACK Proc(HWND, UINT, WPARAM, LPARAM, UINT_PTR, DWORD_PTR);
   std::vector<std::pair<HWND, std::wstring>> m_watched;
   std::vector<RecordedMsg> m_log;
+  bool m_hooked = false;  // holds a reference on this thread's queue hook
 };
 
 std::string Narrow(const wchar_t* s);

@@ -40,9 +40,14 @@ class FW_API CDialog : public CWnd {
                               void* lpDialogInit = nullptr, HINSTANCE hInst = nullptr);
   BOOL InitModalIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr);
 
-  // Modal: runs the dialog and returns what EndDialog was given, or -1 when the dialog
-  // could not be created.
+  // Modal: disables the owner's top-level window, creates the dialog and runs the
+  // framework's modal loop (RunModalLoop: PreTranslateMessage and IsDialogMessage see
+  // every message, idle time frees temporary wrappers) until EndDialog. Returns what
+  // EndDialog was given, or -1 when the dialog could not be created. Without a parent the
+  // owner is the main window's active popup, so nested modal dialogs disable each other.
   virtual INT_PTR DoModal();
+  // Ends the modal loop with nResult (from any handler, also before the loop starts);
+  // a modeless dialog is hidden.
   void EndDialog(int nResult);
 
   // Operations
@@ -67,7 +72,6 @@ class FW_API CDialog : public CWnd {
   void* m_lpDialogInit = nullptr;           // initialisation data (not used by this layer)
   CWnd* m_pParentWnd = nullptr;             // parent given at construction
   HWND m_hWndTop = nullptr;                 // top-level window disabled during DoModal
-  int m_nModalResult = -1;                  // result given to EndDialog
   BOOL m_bModal = FALSE;                    // TRUE while DoModal runs
 
  protected:

@@ -17,11 +17,25 @@ class CScrollBar;
 class CDataExchange;
 class CRgn;
 
+// RunModalLoop flags.
+#define MLF_NOIDLEMSG 0x0001   // no WM_ENTERIDLE to the owner when the loop goes idle
+#define MLF_NOKICKIDLE 0x0002  // no WM_KICKIDLE to the window when the loop goes idle
+#define MLF_SHOWONIDLE 0x0004  // show the window when the queue first runs empty
+// CWnd::m_nFlags bits.
+#define WF_MODALLOOP 0x0008      // RunModalLoop runs for this window
+#define WF_CONTINUEMODAL 0x0020  // the modal loop goes on until EndModalLoop clears this
+// Sent to the window of a modal loop at idle time: wParam MSGF_DIALOGBOX, lParam the idle
+// count since the last message; a non-zero result asks for more idle calls.
+#ifndef WM_KICKIDLE
+#define WM_KICKIDLE 0x036A
+#endif
+
 FW_API LRESULT CALLBACK AfxWndProc(HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);
 // A window class registered once per distinct combination; returns its name.
 FW_API LPCWSTR AFXAPI AfxRegisterWndClass(UINT nClassStyle, HCURSOR hCursor = nullptr,
                                           HBRUSH hbrBackground = nullptr, HICON hIcon = nullptr);
-// Deletes the temporary objects made by the FromHandle functions.
+// Deletes the temporary objects made by the FromHandle functions: all of them outside a
+// modal loop, those made inside the innermost running modal loop within one.
 FW_API void AFXAPI AfxUnlockTempMaps();
 // How many temporary window, DC, GDI and menu wrappers exist now (for leak tests).
 FW_API int AFXAPI AfxGetTempMapCount();
@@ -88,6 +102,20 @@ class FW_API CWnd : public CCmdTarget {
   BOOL SendChildNotifyLastMsg(LRESULT* pResult = nullptr);
   LRESULT Default();  // the current message, to the original procedure
   static const MSG* PASCAL GetCurrentMessage();
+  // Offers a message to PreTranslateMessage of each permanent window from its target up
+  // to hWndStop (the target's top-level window when null); TRUE when one took it.
+  static BOOL PASCAL WalkPreTranslateTree(HWND hWndStop, MSG* pMsg);
+
+  // Modal loop: pumps this thread's messages through the thread's PreTranslateMessage
+  // chain until EndModalLoop. When the queue runs empty it sends WM_ENTERIDLE to the
+  // owner and WM_KICKIDLE to this window and frees the temporary wrappers made during
+  // the loop (those made before it stay). A WM_QUIT ends the loop with -1 and is posted
+  // again for the loop outside. Returns m_nModalResult.
+  int RunModalLoop(DWORD dwFlags = 0);
+  virtual BOOL ContinueModal();             // TRUE while WF_CONTINUEMODAL is set
+  virtual void EndModalLoop(int nResult);   // stores the result and ends the loop
+  UINT m_nFlags = 0;                        // WF_* state bits
+  int m_nModalResult = -1;                  // result of the modal loop (EndModalLoop, EndDialog)
 
   // Attributes
   DWORD GetStyle() const { return (DWORD)::GetWindowLongPtrW(m_hWnd, GWL_STYLE); }
@@ -277,6 +305,7 @@ class FW_API CWnd : public CCmdTarget {
   afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
 
   WNDPROC m_pfnSuper = nullptr;  // the procedure the window had before the framework's
+
 
   friend struct AfxWndCreateHook;
   DECLARE_MESSAGE_MAP()
