@@ -372,6 +372,13 @@ TEST_F(GnomeDialog, NewBackgroundColourReachesTheFaceTheFrameAndTheDialogBrush) 
 
 TEST(GnomeDialogCreation, FailsWhenTheLibraryCannotBeFoundByItsFileName) {
   TestApp();
+  {
+    // Warm up: the first dialog of the process makes some of the system's objects for good.
+    CHostDialog warm;
+    ASSERT_TRUE(warm.CreateHost(L"Warm", kDluWidth, kDluHeight));
+    warm.DestroyWindow();
+  }
+  AfxUnlockTempMaps();
   const HINSTANCE hBefore = AfxGetResourceHandle();
   const int nWindows = ThreadWindowCount();
   GdiLeakCheck check;

@@ -210,6 +210,42 @@ TEST_F(MsgBox, ReturnAndEscapeByTypeAndFocus) {
   }
 }
 
+// The same keys posted to a running DoModal: the framework's modal loop offers them to the
+// box's PreTranslateMessage before the dialog manager sees them.
+TEST_F(MsgBox, KeysEndTheModalRunWithTheRightId) {
+  const int kThenClickOk = -2;  // the key is swallowed; a click on OK ends the run
+  struct Case {
+    const char* name;
+    UINT type;
+    int focus;
+    UINT key;
+    int expected;
+  } const cases[] = {
+      {"OK: Return", MB_OK, IDC_OK2, VK_RETURN, IDOK},
+      {"OK: Escape", MB_OK | MB_ICONERROR, IDC_OK2, VK_ESCAPE, IDOK},
+      {"OK/Cancel: Return on Cancel", MB_OKCANCEL, IDCANCEL, VK_RETURN, IDCANCEL},
+      {"OK/Cancel: Escape", MB_OKCANCEL, IDOK, VK_ESCAPE, IDCANCEL},
+      {"Yes/No: Return on Yes", MB_YESNO, IDC_KPT_BUTTON_YES, VK_RETURN, IDYES},
+      {"Yes/No: Return on No", MB_YESNO, IDC_KPT_BUTTON_NO, VK_RETURN, IDNO},
+      {"Yes/No: Escape", MB_YESNO | MB_ICONQUESTION, IDC_KPT_BUTTON_YES, VK_ESCAPE, IDNO},
+      {"Yes/No/Cancel: Return", MB_YESNOCANCEL, IDC_OK2, VK_RETURN, kThenClickOk},
+      {"Yes/No/Cancel: Escape", MB_YESNOCANCEL, IDC_OK2, VK_ESCAPE, kThenClickOk},
+  };
+  for (const Case& c : cases) {
+    CProbeMsgBox box;
+    box.SetMsgPara(L"Series loaded.", c.type, kCaption);
+    box.onInit = [&](CProbeMsgBox& b) {
+      // In turn, once the loop runs: the focus to the control, the key, (a click).
+      HWND hFocus = ::GetDlgItem(b.m_hWnd, c.focus);
+      ::PostMessageW(b.m_hWnd, WM_NEXTDLGCTL, (WPARAM)hFocus, TRUE);
+      ::PostMessageW(hFocus, WM_KEYDOWN, c.key, 1);
+      ::PostMessageW(hFocus, WM_KEYUP, c.key, 0xC0000001);
+      if (c.expected == kThenClickOk) PostClick(b.m_hWnd, IDC_OK2);
+    };
+    EXPECT_EQ(c.expected == kThenClickOk ? IDOK : c.expected, box.DoModal()) << c.name;
+  }
+}
+
 TEST_F(MsgBox, OtherKeysGoToTheDialogsUsualHandling) {
   auto box = Open(L"Series loaded.", MB_YESNO);
   ::SetFocus(::GetDlgItem(box->m_hWnd, IDC_KPT_BUTTON_YES));

@@ -102,6 +102,23 @@ TEST_F(ProgressDialog, EscapeCancelAndTheCloseButtonLeaveItOpen) {
   EXPECT_EQ(-1, dlg.m_nModalResult) << "never ended";
 }
 
+TEST(ProgressDialogModal, EscapeInAModalRunLeavesItOpenUntilTheHostEndsIt) {
+  TestApp();
+  // Ends the run the way a host does, after the keys and the close button had their turn.
+  class CHostEnded : public CDlgProgress {
+   protected:
+    BOOL OnInitDialog() override {
+      CDlgProgress::OnInitDialog();
+      HWND hBar = ::GetDlgItem(m_hWnd, IDC_PROGRESS_BAR);
+      ::PostMessageW(hBar, WM_KEYDOWN, VK_ESCAPE, 1);
+      ::PostMessageW(m_hWnd, WM_SYSCOMMAND, SC_CLOSE, 0);
+      ::PostMessageW(m_hWnd, WM_COMMAND, IDOK, 0);
+      return TRUE;
+    }
+  } dlg;
+  EXPECT_EQ(IDOK, dlg.DoModal());
+}
+
 TEST_F(ProgressDialog, BarFillsTheClientArea) {
   // Bound after the creation sizes, the bar is laid out at initialisation already.
   CRect rcClient, rcBar;
