@@ -76,6 +76,75 @@ void AFXAPI DDX_Radio(CDataExchange* pDX, int nIDC, int& value) {
 }
 
 // ---------------------------------------------------------------------------------------
+// Dialog-initialisation data
+
+namespace {
+// The resource type of dialog-initialisation data.
+const LPCWSTR kRtDlgInit = MAKEINTRESOURCEW(240);
+// The resource compiler writes list and combo box strings with these (16-bit) message
+// numbers; the 32-bit ones are taken as well.
+const WORD kDlgInitListBoxString = 0x0401;
+const WORD kDlgInitComboBoxString = 0x0403;
+
+UINT DlgInitMessage(WORD nMsg) {
+  switch (nMsg) {
+    case kDlgInitListBoxString:
+    case LB_ADDSTRING: return LB_ADDSTRING;
+    case kDlgInitComboBoxString:
+    case CB_ADDSTRING: return CB_ADDSTRING;
+    default: return 0;
+  }
+}
+
+// Records of {WORD control id, WORD message, DWORD length, length bytes of 8-bit text},
+// ended by a control id of 0. nSize bounds the data when it is known (a resource).
+BOOL ApplyDlgInit(HWND hDlg, const BYTE* p, size_t nSize) {
+  const size_t kHeader = 2 * sizeof(WORD) + sizeof(DWORD);
+  size_t pos = 0;
+  for (;;) {
+    if (nSize - pos < sizeof(WORD)) return FALSE;  // no terminator: cut short
+    WORD nIDC;
+    memcpy(&nIDC, p + pos, sizeof nIDC);
+    if (nIDC == 0) return TRUE;
+    if (nSize - pos < kHeader) return FALSE;
+    WORD nMsg;
+    DWORD dwLen;
+    memcpy(&nMsg, p + pos + sizeof(WORD), sizeof nMsg);
+    memcpy(&dwLen, p + pos + 2 * sizeof(WORD), sizeof dwLen);
+    pos += kHeader;
+    if (nSize - pos < dwLen) return FALSE;
+    if (UINT msg = DlgInitMessage(nMsg)) {
+      // The text ends at its terminator or at the record's end.
+      const char* text = (const char*)(p + pos);
+      int n = 0;
+      while ((DWORD)n < dwLen && text[n]) ++n;
+      CString str = CString::FromAnsi(text, n);
+      LRESULT r = ::SendDlgItemMessageW(hDlg, nIDC, msg, 0, (LPARAM)(LPCWSTR)str);
+      if (r < 0) return FALSE;  // LB_ERR / CB_ERR, or no room
+    }
+    // Other messages are not ours to guess at: skipped.
+    pos += dwLen;
+  }
+}
+}  // namespace
+
+BOOL CWnd::ExecuteDlgInit(LPCWSTR lpszResourceName) {
+  if (!lpszResourceName) return TRUE;
+  HINSTANCE hInst = AfxFindResourceHandle(lpszResourceName, kRtDlgInit);
+  HRSRC hRes = hInst ? ::FindResourceW(hInst, lpszResourceName, kRtDlgInit) : nullptr;
+  if (!hRes) return TRUE;  // nothing to apply
+  HGLOBAL hData = ::LoadResource(hInst, hRes);
+  const BYTE* p = hData ? (const BYTE*)::LockResource(hData) : nullptr;
+  if (!p) return FALSE;
+  return ApplyDlgInit(m_hWnd, p, ::SizeofResource(hInst, hRes));
+}
+
+BOOL CWnd::ExecuteDlgInit(LPVOID lpResource) {
+  if (!lpResource) return TRUE;
+  return ApplyDlgInit(m_hWnd, (const BYTE*)lpResource, (size_t)-1);
+}
+
+// ---------------------------------------------------------------------------------------
 // Dialogs
 
 BEGIN_MESSAGE_MAP(CDialog, CWnd)
@@ -133,14 +202,31 @@ BOOL CDialog::Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd) {
   return CreateIndirect(tmpl, pParentWnd, nullptr, hInst);
 }
 
+namespace {
+// The template of the dialog being created on this thread: WM_INITDIALOG arrives while
+// CreateDialogIndirectParam runs, and the centring after OnInitDialog reads it.
+thread_local LPCDLGTEMPLATE t_creatingTemplate = nullptr;
+
+// Creates the dialog's window, attached to pDlg before its first message. *pbAttached
+// tells whether the window ever existed (creation may fail after it did).
+HWND CreateDialogWindow(CDialog* pDlg, HINSTANCE hInst, LPCDLGTEMPLATE tmpl, HWND hWndParent, BOOL* pbAttached) {
+  LPCDLGTEMPLATE saved = t_creatingTemplate;
+  t_creatingTemplate = tmpl;
+  AfxHookWindowCreate(pDlg);
+  HWND h = ::CreateDialogIndirectParamW(hInst, tmpl, hWndParent, AfxDlgProc, 0);
+  *pbAttached = AfxUnhookWindowCreate();
+  t_creatingTemplate = saved;
+  return h;
+}
+}  // namespace
+
 BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, void* lpDialogInit, HINSTANCE hInst) {
   if (!lpDialogTemplate || m_hWnd) return FALSE;
   if (!hInst) hInst = AfxGetResourceHandle();
   m_lpDialogInit = lpDialogInit;
   m_pParentWnd = pParentWnd;
-  AfxHookWindowCreate(this);
-  HWND h = ::CreateDialogIndirectParamW(hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), AfxDlgProc, 0);
-  AfxUnhookWindowCreate();
+  BOOL bAttached = FALSE;
+  HWND h = CreateDialogWindow(this, hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), &bAttached);
   if (!h) {
     if (m_hWnd) Detach();
     return FALSE;
@@ -189,9 +275,8 @@ INT_PTR CDialog::DoModal() {
   m_bModal = TRUE;
   m_nModalResult = -1;
   m_nFlags |= WF_CONTINUEMODAL;  // EndDialog during OnInitDialog clears it
-  AfxHookWindowCreate(this);
-  HWND h = ::CreateDialogIndirectParamW(hInst, tmpl, hWndOwner, AfxDlgProc, 0);
-  const BOOL bAttached = AfxUnhookWindowCreate();
+  BOOL bAttached = FALSE;
+  HWND h = CreateDialogWindow(this, hInst, tmpl, hWndOwner, &bAttached);
   if (!h) {
     // A modal dialog's object outlives DoModal, so it may be touched here. A window that
     // never existed had no WM_NCDESTROY: PostNcDestroy runs now, as for a failed Create.
@@ -231,7 +316,13 @@ void CDialog::EndDialog(int nResult) {
 }
 
 BOOL CDialog::OnInitDialog() {
-  if (!UpdateData(FALSE)) return TRUE;
+  // The strings stored with the template go into their boxes before the exchange. A
+  // dialog whose controls cannot be filled is not run: it ends with -1.
+  BOOL bDlgInit = m_lpDialogInit ? ExecuteDlgInit(m_lpDialogInit) : ExecuteDlgInit(m_lpszTemplateName);
+  if (!bDlgInit || !UpdateData(FALSE)) {
+    EndDialog(-1);
+    return FALSE;
+  }
   return TRUE;
 }
 
@@ -251,9 +342,47 @@ BOOL CDialog::PreTranslateMessage(MSG* pMsg) {
   return FALSE;
 }
 
+namespace {
+// Whether the template leaves the dialog's place to the program: no position of its own
+// and none of the styles with which the system places it.
+bool TemplateHasNoPlace(LPCDLGTEMPLATE tmpl) {
+  if (!tmpl) return false;
+  const WORD* w = (const WORD*)tmpl;
+  DWORD dwStyle;
+  short x, y;
+  if (w[0] == 1 && w[1] == 0xFFFF) {  // extended template
+    memcpy(&dwStyle, w + 6, sizeof dwStyle);
+    x = (short)w[9];
+    y = (short)w[10];
+  } else {
+    dwStyle = tmpl->style;
+    x = tmpl->x;
+    y = tmpl->y;
+  }
+  return !(dwStyle & (DS_CENTER | DS_CENTERMOUSE | DS_ABSALIGN)) && x == 0 && y == 0;
+}
+}  // namespace
+
 LRESULT CDialog::HandleInitDialog(WPARAM, LPARAM) {
-  // The dialog procedure below calls OnInitDialog; its result decides the focus.
-  return Default();
+  const HWND hWnd = m_hWnd;
+  const LPCDLGTEMPLATE tmpl = t_creatingTemplate;
+  const DWORD dwStyleBefore = GetStyle();
+  RECT rcBefore;
+  ::GetWindowRect(hWnd, &rcBefore);
+  // The system's dialog procedure calls OnInitDialog (AfxDlgProc); its result decides
+  // the focus.
+  LRESULT r = Default();
+  if (!::IsWindow(hWnd)) return r;  // destroyed during OnInitDialog: the object may be gone
+  // A popup dialog with no place of its own, still hidden and not moved by OnInitDialog,
+  // whose owner is disabled (a modal dialog) or which has none, is centred over its owner
+  // or the screen.
+  RECT rcAfter;
+  ::GetWindowRect(hWnd, &rcAfter);
+  HWND hOwner = ::GetWindow(hWnd, GW_OWNER);
+  if (!(dwStyleBefore & WS_VISIBLE) && !(GetStyle() & (WS_VISIBLE | WS_CHILD)) && rcAfter.left == rcBefore.left &&
+      rcAfter.top == rcBefore.top && (!hOwner || !::IsWindowEnabled(hOwner)) && TemplateHasNoPlace(tmpl))
+    CenterWindow();
+  return r;
 }
 
 LRESULT CDialog::HandleSetFont(WPARAM wParam, LPARAM) {
@@ -261,10 +390,16 @@ LRESULT CDialog::HandleSetFont(WPARAM wParam, LPARAM) {
   return Default();
 }
 
-INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM, LPARAM) {
+INT_PTR CALLBACK AfxDlgProc(HWND hWnd, UINT message, WPARAM wParam, LPARAM lParam) {
   if (message == WM_INITDIALOG) {
     CDialog* pDlg = DYNAMIC_DOWNCAST(CDialog, CWnd::FromHandlePermanent(hWnd));
-    return pDlg ? pDlg->OnInitDialog() : TRUE;
+    if (!pDlg) return TRUE;
+    // Called by the system's dialog procedure: an exception must stop here.
+    try {
+      return pDlg->OnInitDialog();
+    } catch (CException* e) {
+      return (INT_PTR)AfxHandleWndProcException(e, hWnd, message, wParam, lParam);
+    }
   }
   return FALSE;
 }

@@ -1,4 +1,5 @@
 #include "fw/CException.h"
+#include "fw/CWnd.h"
 #include <cwchar>
 
 IMPLEMENT_DYNAMIC(CException, CObject)
@@ -24,6 +25,26 @@ BOOL CException::GetErrorMessage(LPWSTR lpszError, UINT nMaxError, PUINT pnHelpC
   if (pnHelpContext) *pnHelpContext = 0;
   if (lpszError && nMaxError) *lpszError = 0;
   return FALSE;
+}
+
+int CException::ReportError(UINT nType, UINT nMessageID) {
+  wchar_t text[512] = {};
+  if (!GetErrorMessage(text, 512) || !text[0]) {
+    CString str;
+    if (nMessageID == 0 || !str.LoadString(nMessageID) || str.IsEmpty()) str = L"An unexpected error occurred.";
+    lstrcpynW(text, str, 512);
+  }
+  return AfxMessageBox(text, nType);
+}
+
+BOOL CNotSupportedException::GetErrorMessage(LPWSTR e, UINT n, PUINT h) const {
+  if (h) *h = 0;
+  return CopyMessage(e, n, L"An unsupported operation was attempted.");
+}
+
+BOOL CResourceException::GetErrorMessage(LPWSTR e, UINT n, PUINT h) const {
+  if (h) *h = 0;
+  return CopyMessage(e, n, L"A required resource was unavailable.");
 }
 
 BOOL CMemoryException::GetErrorMessage(LPWSTR e, UINT n, PUINT h) const {

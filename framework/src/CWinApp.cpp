@@ -33,6 +33,25 @@ BOOL CWinThread::PumpMessage() {
   return TRUE;
 }
 
+namespace {
+LRESULT DefaultWndProcException(CException* e, const MSG* pMsg) {
+  if (!e->IsKindOf(RUNTIME_CLASS(CUserException))) e->ReportError(MB_ICONEXCLAMATION | MB_SYSTEMMODAL);
+  if (pMsg->message == WM_CREATE) return -1;  // the window is not made
+  // A paint that failed would be asked for again and again.
+  if (pMsg->message == WM_PAINT) ::ValidateRect(pMsg->hwnd, nullptr);
+  return 0;
+}
+}  // namespace
+
+LRESULT CWinThread::ProcessWndProcException(CException* e, const MSG* pMsg) {
+  return DefaultWndProcException(e, pMsg);
+}
+
+LRESULT AFXAPI AfxProcessWndProcException(CException* e, const MSG* pMsg) {
+  CWinThread* pThread = AfxGetThread();
+  return pThread ? pThread->ProcessWndProcException(e, pMsg) : DefaultWndProcException(e, pMsg);
+}
+
 BOOL CWinThread::OnIdle(LONG) {
   AfxUnlockTempMaps();
   return FALSE;

@@ -5,6 +5,7 @@
 #include "fw/CGdiObject.h"
 #include "fw/CMenu.h"
 #include "fw/CDialog.h"
+#include "fw/CListBox.h"
 #include "fw/CWinApp.h"
 #include "fw/TempMaps.h"
 #include "FwInternal.h"
@@ -138,13 +139,36 @@ CWnd::~CWnd() {
 
 const MSG* PASCAL CWnd::GetCurrentMessage() { return &t_lastMsg; }
 
+LRESULT AFXAPI AfxHandleWndProcException(CException* e, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
+  MSG msg{};
+  msg.hwnd = hWnd;
+  msg.message = nMsg;
+  msg.wParam = wParam;
+  msg.lParam = lParam;
+  LRESULT r = 0;
+  try {
+    r = AfxProcessWndProcException(e, &msg);
+  } catch (CException* eReport) {
+    eReport->Delete();  // the report itself failed: the message still fails quietly
+  }
+  e->Delete();
+  return r;
+}
+
 LRESULT AFXAPI AfxCallWndProc(CWnd* pWnd, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam) {
   MSG saved = t_lastMsg;
   t_lastMsg.hwnd = hWnd;
   t_lastMsg.message = nMsg;
   t_lastMsg.wParam = wParam;
   t_lastMsg.lParam = lParam;
-  LRESULT r = pWnd->WindowProc(nMsg, wParam, lParam);
+  LRESULT r;
+  try {
+    r = pWnd->WindowProc(nMsg, wParam, lParam);
+  } catch (CException* e) {
+    // A framework exception must not unwind into the system's frames (that ends the
+    // process): the application reports it and the message returns its failure value.
+    r = AfxHandleWndProcException(e, hWnd, nMsg, wParam, lParam);
+  }
   t_lastMsg = saved;
   return r;
 }
@@ -303,12 +327,11 @@ BOOL CCmdTarget::DispatchMapEntry(UINT nMessage, UINT nCode, UINT nID, UINT nMsg
       }
       if (byCode && e->nCode != nCode) continue;
       if (byId && (nID < e->nID || nID > e->nLastID)) continue;
+      // The first entry that answers decides, also when an _EX handler declines.
       LRESULT r = 0;
-      if (e->pfn(this, nMsgForHandler, wParam, lParam, &r)) {
-        if (pResult) *pResult = r;
-        return TRUE;
-      }
-      // An _EX handler declined: the search goes on to the base classes' entries.
+      if (!e->pfn(this, nMsgForHandler, wParam, lParam, &r)) return FALSE;
+      if (pResult) *pResult = r;
+      return TRUE;
     }
   }
   return FALSE;
@@ -368,7 +391,10 @@ BOOL CWnd::OnCommand(WPARAM wParam, LPARAM lParam) {
 BOOL CWnd::OnNotify(WPARAM, LPARAM lParam, LRESULT* pResult) {
   NMHDR* nm = (NMHDR*)lParam;
   if (nm->hwndFrom && ReflectLastMsg(nm->hwndFrom, pResult)) return TRUE;
-  return OnCmdMsg((UINT)nm->idFrom, (int)nm->code, nm, pResult);
+  // ON_NOTIFY entries match the sender's control id; idFrom only stands in for a sender
+  // that is not a window (a tooltip names its tool there, not itself).
+  UINT nID = (nm->hwndFrom && ::IsWindow(nm->hwndFrom)) ? (UINT)::GetDlgCtrlID(nm->hwndFrom) : (UINT)nm->idFrom;
+  return OnCmdMsg(nID, (int)nm->code, nm, pResult);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -472,7 +498,15 @@ struct AfxWndCreateHook {
       CWnd* pWnd = t_pWndInit;
       t_pWndInit = nullptr;
       pWnd->Attach(hWnd);
-      pWnd->PreSubclassWindow();
+      try {
+        pWnd->PreSubclassWindow();
+      } catch (CException* e) {
+        // Creation fails before the window is ours, as if it had never started.
+        AfxHandleWndProcException(e, hWnd, WM_CREATE, 0, 0);
+        pWnd->Detach();
+        t_pWndInit = pWnd;
+        return 1;
+      }
       WNDPROC old = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
       if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
     }
@@ -618,6 +652,9 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
   ON_WM_DELETEITEM()
   ON_WM_HSCROLL()
   ON_WM_VSCROLL()
+  ON_WM_PARENTNOTIFY()
+  ON_WM_VKEYTOITEM()
+  ON_WM_CHARTOITEM()
 END_MESSAGE_MAP()
 
 void CWnd::OnNcDestroy() {
@@ -686,6 +723,24 @@ void CWnd::OnHScroll(UINT, UINT, CScrollBar* pScrollBar) {
 void CWnd::OnVScroll(UINT, UINT, CScrollBar* pScrollBar) {
   if (pScrollBar && ReflectLastMsg(((CWnd*)pScrollBar)->m_hWnd)) return;
   Default();
+}
+
+void CWnd::OnParentNotify(UINT message, LPARAM lParam) {
+  // Only creation and destruction notices name the child; the mouse ones carry a point.
+  if ((LOWORD(message) == WM_CREATE || LOWORD(message) == WM_DESTROY) && ReflectLastMsg((HWND)lParam)) return;
+  Default();
+}
+
+int CWnd::OnVKeyToItem(UINT, CListBox* pListBox, UINT) {
+  LRESULT r = 0;
+  if (pListBox && ReflectLastMsg(pListBox->m_hWnd, &r)) return (int)r;
+  return (int)Default();
+}
+
+int CWnd::OnCharToItem(UINT, CListBox* pListBox, UINT) {
+  LRESULT r = 0;
+  if (pListBox && ReflectLastMsg(pListBox->m_hWnd, &r)) return (int)r;
+  return (int)Default();
 }
 
 int CWnd::OnCreate(LPCREATESTRUCT) { return (int)Default(); }
@@ -893,7 +948,10 @@ BOOL CWnd::UpdateData(BOOL bSaveAndValidate) {
   CDataExchange dx(this, bSaveAndValidate);
   try {
     DoDataExchange(&dx);
-  } catch (CUserException* e) {
+  } catch (CException* e) {
+    // A failed validation was shown to the user where it failed; any other failure (no
+    // memory, a missing control) is reported here. Either way the exchange stops.
+    if (!e->IsKindOf(RUNTIME_CLASS(CUserException))) e->ReportError(MB_ICONEXCLAMATION);
     e->Delete();
     return FALSE;
   }

@@ -1,5 +1,6 @@
 // Functions shared by the framework's own sources and not exported.
 #pragma once
+#include "fw/CException.h"
 #include "fw/CWnd.h"
 
 // Temporary wrappers made while a modal dialog or loop runs belong to it: the scope
@@ -14,3 +15,7 @@ class AfxTempMapLevelScope {
 
 // RunModalLoop without raising the temporary-map level (the caller holds a scope).
 int AfxRunModalLoopAtLevel(CWnd* pWnd, DWORD dwFlags);
+
+// Hands an exception caught where system code called the framework to the application
+// (AfxProcessWndProcException), deletes it and returns the message's failure value.
+LRESULT AFXAPI AfxHandleWndProcException(CException* e, HWND hWnd, UINT nMsg, WPARAM wParam, LPARAM lParam);

@@ -10,6 +10,18 @@ DialogTemplate& DialogTemplate::Add(const DlgItem& item) {
   return *this;
 }
 
+DialogTemplate& DialogTemplate::At(short x, short y) {
+  m_x = x;
+  m_y = y;
+  return *this;
+}
+
+std::vector<BYTE> DialogTemplate::Bytes() {
+  Get();
+  const BYTE* p = (const BYTE*)m_buffer.data();
+  return std::vector<BYTE>(p, p + m_buffer.size() * sizeof(WORD));
+}
+
 static void PutString(std::vector<WORD>& b, const std::wstring& s) {
   for (wchar_t c : s) b.push_back((WORD)c);
   b.push_back(0);
@@ -32,8 +44,8 @@ LPCDLGTEMPLATE DialogTemplate::Get() {
   PutDword(b, 0);  // ex style
   PutDword(b, m_style);
   b.push_back((WORD)m_items.size());
-  b.push_back((WORD)0);
-  b.push_back((WORD)0);
+  b.push_back((WORD)m_x);
+  b.push_back((WORD)m_y);
   b.push_back((WORD)m_cx);
   b.push_back((WORD)m_cy);
   b.push_back(0);  // no menu

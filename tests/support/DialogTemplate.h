@@ -24,11 +24,16 @@ class DialogTemplate {
   DialogTemplate(const wchar_t* caption, short cx, short cy,
                  DWORD style = WS_POPUP | WS_CAPTION | WS_SYSMENU | DS_SETFONT | DS_MODALFRAME);
   DialogTemplate& Add(const DlgItem& item);
+  // The dialog's own position in dialog units (0, 0 by default: no position of its own).
+  DialogTemplate& At(short x, short y);
   LPCDLGTEMPLATE Get();
+  // The template's bytes, as a resource script would store them.
+  std::vector<BYTE> Bytes();
 
  private:
   std::wstring m_caption;
   short m_cx, m_cy;
+  short m_x = 0, m_y = 0;
   DWORD m_style;
   std::vector<DlgItem> m_items;
   std::vector<WORD> m_buffer;

@@ -5,9 +5,19 @@
 
 namespace orntest {
 
-CWinApp& TestApp() {
-  static CWinApp* s_app = [] {
-    auto* app = new CWinApp(L"OrnUtlTests");
+int TestWinApp::DoMessageBox(LPCWSTR lpszPrompt, UINT, UINT) {
+  messageBoxes.emplace_back(lpszPrompt ? lpszPrompt : L"");
+  return messageBoxAnswer;
+}
+
+LRESULT TestWinApp::ProcessWndProcException(CException* e, const MSG* pMsg) {
+  if (onWndProcException) return onWndProcException(e, pMsg);
+  return CWinApp::ProcessWndProcException(e, pMsg);
+}
+
+TestWinApp& TestApp() {
+  static TestWinApp* s_app = [] {
+    auto* app = new TestWinApp;
     AfxWinInit(::GetModuleHandleW(nullptr), nullptr, ::GetCommandLineW(), SW_SHOWNORMAL);
     app->SetRegistryKey(L"OrnUtlTests");
     return app;

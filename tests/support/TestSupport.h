@@ -4,13 +4,27 @@
 #include <afxwin.h>
 #include <gtest/gtest.h>
 #include "DialogTemplate.h"
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace orntest {
 
 // The test program's application object (registry key "OrnUtlTests"), made on first use.
-CWinApp& TestApp();
+// Message boxes are recorded, never shown, so that a report the framework makes cannot
+// block a test that runs without a display.
+class TestWinApp : public CWinApp {
+ public:
+  TestWinApp() : CWinApp(L"OrnUtlTests") {}
+  int DoMessageBox(LPCWSTR lpszPrompt, UINT nType, UINT nIDPrompt) override;
+  LRESULT ProcessWndProcException(CException* e, const MSG* pMsg) override;
+
+  std::vector<std::wstring> messageBoxes;  // prompts shown, oldest first
+  int messageBoxAnswer = IDOK;             // what DoMessageBox answers
+  // Replaces ProcessWndProcException while set.
+  std::function<LRESULT(CException*, const MSG*)> onWndProcException;
+};
+TestWinApp& TestApp();
 
 // Pumps every message waiting on this thread's queue.
 void PumpMessages();

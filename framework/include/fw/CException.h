@@ -9,6 +9,10 @@ class FW_API CException : public CObject {
   explicit CException(BOOL bAutoDelete = TRUE) : m_bAutoDelete(bAutoDelete) {}
   void Delete();  // deletes the object when it was allocated for throwing
   virtual BOOL GetErrorMessage(LPWSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const;
+  // Shows the error message through AfxMessageBox (the application's DoMessageBox): the
+  // text of GetErrorMessage, else string nMessageID, else a general text. Returns the
+  // message box's answer.
+  virtual int ReportError(UINT nType = MB_OK, UINT nMessageID = 0);
 
   BOOL m_bAutoDelete;  // TRUE for exceptions made with new
 };
@@ -29,10 +33,14 @@ class FW_API CInvalidArgException : public CException {
 
 class FW_API CNotSupportedException : public CException {
   DECLARE_DYNAMIC(CNotSupportedException)
+ public:
+  BOOL GetErrorMessage(LPWSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
 };
 
 class FW_API CResourceException : public CException {
   DECLARE_DYNAMIC(CResourceException)
+ public:
+  BOOL GetErrorMessage(LPWSTR lpszError, UINT nMaxError, PUINT pnHelpContext = nullptr) const override;
 };
 
 class FW_API CUserException : public CException {

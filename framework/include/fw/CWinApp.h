@@ -3,6 +3,7 @@
 // application's profile (registry key HKCU\Software\<registry key>\<profile name>, or an
 // INI file when no registry key was set).
 #pragma once
+#include "CException.h"
 #include "CWnd.h"
 
 class FW_API CWinThread : public CCmdTarget {
@@ -16,6 +17,13 @@ class FW_API CWinThread : public CCmdTarget {
   virtual BOOL PumpMessage();             // one message; FALSE on WM_QUIT
   virtual BOOL OnIdle(LONG lCount);       // frees temporary wrappers; FALSE when done
   virtual CWnd* GetMainWnd() { return m_pMainWnd; }
+  // A framework exception that a message handler let out, caught at the window procedure
+  // so that it never unwinds into the system's frames. The default reports it with
+  // ReportError (a CUserException was shown where it was thrown and is not reported
+  // again), validates the window of a WM_PAINT, and returns the message's failure value:
+  // -1 for WM_CREATE, 0 (FALSE) for everything else, WM_INITDIALOG included. The framework
+  // deletes the exception afterwards: an override must not.
+  virtual LRESULT ProcessWndProcException(CException* e, const MSG* pMsg);
 
   CWnd* m_pMainWnd = nullptr;   // the main window, if any
   MSG m_msgCur{};               // the message being processed
@@ -55,6 +63,9 @@ class FW_API CWinApp : public CWinThread {
   LPCWSTR m_pszExeName = nullptr;      // executable's name without extension (owned)
 };
 
+// Hands an exception caught at a window or dialog procedure to the thread's
+// ProcessWndProcException (the same default when there is no application object).
+FW_API LRESULT AFXAPI AfxProcessWndProcException(CException* e, const MSG* pMsg);
 FW_API CWinApp* AFXAPI AfxGetApp();
 FW_API CWinThread* AFXAPI AfxGetThread();
 // The entry used by executables built on the framework: initialises the application

@@ -14,6 +14,7 @@ class CDC;
 class CFont;
 class CMenu;
 class CScrollBar;
+class CListBox;
 class CDataExchange;
 class CRgn;
 
@@ -231,6 +232,11 @@ class FW_API CWnd : public CCmdTarget {
   UINT IsDlgButtonChecked(int nIDButton) const { return ::IsDlgButtonChecked(m_hWnd, nIDButton); }
   LRESULT SendDlgItemMessage(int nID, UINT message, WPARAM wParam = 0, LPARAM lParam = 0) { return ::SendDlgItemMessageW(m_hWnd, nID, message, wParam, lParam); }
   BOOL UpdateData(BOOL bSaveAndValidate = TRUE);
+  // Fills list and combo boxes from dialog-initialisation data (RT_DLGINIT): the resource
+  // of that name found through the framework's resource search, or data in memory. TRUE
+  // when there is none; FALSE when a string could not be added or the data is cut short.
+  BOOL ExecuteDlgInit(LPCWSTR lpszResourceName);
+  BOOL ExecuteDlgInit(LPVOID lpResource);
 
   // Messages and timers
   LRESULT SendMessage(UINT message, WPARAM wParam = 0, LPARAM lParam = 0) const { return ::SendMessageW(m_hWnd, message, wParam, lParam); }
@@ -301,6 +307,9 @@ class FW_API CWnd : public CCmdTarget {
   afx_msg void OnMeasureItem(int nIDCtl, LPMEASUREITEMSTRUCT lpMeasureItemStruct);
   afx_msg int OnCompareItem(int nIDCtl, LPCOMPAREITEMSTRUCT lpCompareItemStruct);
   afx_msg void OnDeleteItem(int nIDCtl, LPDELETEITEMSTRUCT lpDeleteItemStruct);
+  afx_msg void OnParentNotify(UINT message, LPARAM lParam);
+  afx_msg int OnVKeyToItem(UINT nKey, CListBox* pListBox, UINT nIndex);
+  afx_msg int OnCharToItem(UINT nChar, CListBox* pListBox, UINT nIndex);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
 

@@ -37,12 +37,12 @@ struct AFX_MSGMAP {
 #define WM_CTLCOLOR 0x0019
 #endif
 
+// Leaves the class in a protected section, as the framework's idiom expects of what
+// follows it.
 #define DECLARE_MESSAGE_MAP()                              \
  protected:                                                \
   static const AFX_MSGMAP* PASCAL GetThisMessageMap();     \
-  const AFX_MSGMAP* GetMessageMap() const override;        \
-                                                           \
- private:
+  const AFX_MSGMAP* GetMessageMap() const override;
 
 #define BEGIN_MESSAGE_MAP(theClass, baseClass)                                  \
   const AFX_MSGMAP* theClass::GetMessageMap() const { return GetThisMessageMap(); } \
@@ -183,8 +183,11 @@ struct AFX_MSGMAP {
 #define ON_STN_DBLCLK(id, memberFxn) ON_CONTROL(STN_DBLCLK, id, memberFxn)
 // WM_NOTIFY from a child: handler void fn(NMHDR*, LRESULT*).
 #define ON_NOTIFY(code, id, memberFxn) AFX_FW_ENTRY(WM_NOTIFY, code, id, id, p->memberFxn((NMHDR*)lParam, pResult); return TRUE;)
-#define ON_NOTIFY_RANGE(code, id, idLast, memberFxn) AFX_FW_ENTRY(WM_NOTIFY, code, id, idLast, p->memberFxn((UINT)((NMHDR*)lParam)->idFrom, (NMHDR*)lParam, pResult); return TRUE;)
-#define ON_NOTIFY_EX(code, id, memberFxn) AFX_FW_ENTRY(WM_NOTIFY, code, id, id, return p->memberFxn((UINT)((NMHDR*)lParam)->idFrom, (NMHDR*)lParam, pResult);)
+// The id a range or _EX handler gets is the sender's control id (the id the entry matched).
+#define ON_NOTIFY_RANGE(code, id, idLast, memberFxn) AFX_FW_ENTRY(WM_NOTIFY, code, id, idLast, p->memberFxn((UINT)wParam, (NMHDR*)lParam, pResult); return TRUE;)
+#define ON_NOTIFY_EX(code, id, memberFxn) AFX_FW_ENTRY(WM_NOTIFY, code, id, id, return p->memberFxn((UINT)wParam, (NMHDR*)lParam, pResult);)
+// BOOL fn(UINT id, NMHDR*, LRESULT*) for senders id..idLast; FALSE leaves it unhandled.
+#define ON_NOTIFY_EX_RANGE(code, id, idLast, memberFxn) AFX_FW_ENTRY(WM_NOTIFY, code, id, idLast, return p->memberFxn((UINT)wParam, (NMHDR*)lParam, pResult);)
 
 // --- Reflected: the child's own handlers for what it sent its parent --------------------
 #define ON_NOTIFY_REFLECT(code, memberFxn) AFX_FW_ENTRY(WM_REFLECT_BASE + WM_NOTIFY, code, 0, 0, p->memberFxn((NMHDR*)lParam, pResult); return TRUE;)
@@ -202,6 +205,19 @@ struct AFX_MSGMAP {
 #define ON_WM_PARENTNOTIFY_REFLECT() AFX_FW_MSG(WM_REFLECT_BASE + WM_PARENTNOTIFY, p->ParentNotify(LOWORD(wParam), lParam); return TRUE;)
 #define ON_BN_CLICKED_REFLECT() ON_CONTROL_REFLECT(BN_CLICKED, OnClicked)
 
+// --- Parent notifications and list box keys ----------------------------------------------
+// void OnParentNotify(UINT message, LPARAM lParam); CWnd's default offers a child's
+// WM_CREATE / WM_DESTROY notice to the child's object first.
+#define ON_WM_PARENTNOTIFY() AFX_FW_MSG(WM_PARENTNOTIFY, p->OnParentNotify((UINT)wParam, lParam); return TRUE;)
+// int OnVKeyToItem(UINT nKey, CListBox* pListBox, UINT nIndex), and OnCharToItem alike:
+// what a list box with LBS_WANTKEYBOARDINPUT asks its parent; CWnd's defaults offer it to
+// the list box's object first.
+#define ON_WM_VKEYTOITEM() AFX_FW_MSG(WM_VKEYTOITEM, *pResult = p->OnVKeyToItem(LOWORD(wParam), (CListBox*)CWnd::FromHandle((HWND)lParam), HIWORD(wParam)); return TRUE;)
+#define ON_WM_CHARTOITEM() AFX_FW_MSG(WM_CHARTOITEM, *pResult = p->OnCharToItem(LOWORD(wParam), (CListBox*)CWnd::FromHandle((HWND)lParam), HIWORD(wParam)); return TRUE;)
+// int VKeyToItem(UINT nKey, UINT nIndex) / CharToItem: the list box's own answer.
+#define ON_WM_VKEYTOITEM_REFLECT() AFX_FW_MSG(WM_REFLECT_BASE + WM_VKEYTOITEM, *pResult = p->VKeyToItem(LOWORD(wParam), HIWORD(wParam)); return TRUE;)
+#define ON_WM_CHARTOITEM_REFLECT() AFX_FW_MSG(WM_REFLECT_BASE + WM_CHARTOITEM, *pResult = p->CharToItem(LOWORD(wParam), HIWORD(wParam)); return TRUE;)
+
 // Command targets: the objects that own a message map.
 class FW_API CCmdTarget : public CObject {
   DECLARE_DYNAMIC(CCmdTarget)
@@ -211,7 +227,8 @@ class FW_API CCmdTarget : public CObject {
   // pExtra is the NMHDR and pResult receives the result.
   virtual BOOL OnCmdMsg(UINT nID, int nCode, void* pExtra, LRESULT* pResult);
   // Calls the first entry of this object's map chain that answers (nMessage, nCode, nID);
-  // TRUE when a handler took it.
+  // TRUE when a handler took it. An _EX handler that declines leaves the message
+  // unhandled: no later entry, in this map or a base class's, is tried.
   BOOL DispatchMapEntry(UINT nMessage, UINT nCode, UINT nID, UINT nMsgForHandler, WPARAM wParam,
                         LPARAM lParam, LRESULT* pResult);
 
