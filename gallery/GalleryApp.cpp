@@ -7,6 +7,7 @@
 #include <memory>
 #include "GalleryPage.h"
 #include "PngWriter.h"
+#include "module/CScopedSelect.h"
 
 std::vector<GalleryPageFactory>& GalleryPages() {
   static std::vector<GalleryPageFactory> s_pages;
@@ -54,6 +55,24 @@ HBITMAP CaptureWindow(HWND hWnd) {
   ::DeleteDC(mem);
   ::ReleaseDC(hWnd, wdc);
   return bmp;
+}
+
+// Copies windows that lie over the page, but are not its children, into its capture.
+void AddOverlays(HBITMAP shot, HWND hPage, const std::vector<HWND>& windows) {
+  RECT rcPage;
+  ::GetWindowRect(hPage, &rcPage);
+  CDC mem;
+  if (!mem.CreateCompatibleDC(nullptr)) return;
+  CScopedSelect select(mem.GetSafeHdc(), shot);
+  for (HWND h : windows) {
+    if (!::IsWindowVisible(h)) continue;
+    RECT rc;
+    ::GetWindowRect(h, &rc);
+    HDC wdc = ::GetWindowDC(h);
+    ::BitBlt(mem.GetSafeHdc(), rc.left - rcPage.left, rc.top - rcPage.top, rc.right - rc.left, rc.bottom - rc.top, wdc,
+             0, 0, SRCCOPY);
+    ::ReleaseDC(h, wdc);
+  }
 }
 
 class CGalleryApp : public CWinApp {
@@ -115,6 +134,9 @@ int CGalleryApp::Render(const CString& folder) {
     shown->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
     HBITMAP shot = CaptureWindow(shown->m_hWnd);
+    std::vector<HWND> overlays;
+    page->OverlayWindows(overlays);
+    AddOverlays(shot, shown->m_hWnd, overlays);
     CString path = dir + page->Name() + L".png";
     if (SaveBitmapAsPng(shot, path)) {
       // Print the path the way the caller knows it (a Unix path under Wine).

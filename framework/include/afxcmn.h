@@ -7,3 +7,6 @@
 #include "fw/CScrollBar.h"
 #include "fw/CProgressCtrl.h"
 #include "fw/CRichEditCtrl.h"
+#include "fw/CSliderCtrl.h"
+#include "fw/CTabCtrl.h"
+#include "fw/CTreeCtrl.h"

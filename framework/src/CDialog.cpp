@@ -193,13 +193,13 @@ BOOL CDialog::Create(UINT nIDTemplate, CWnd* pParentWnd) {
 }
 
 BOOL CDialog::Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd) {
+  if (m_hWnd) return FALSE;  // one window per object
   m_lpszTemplateName = lpszTemplateName;
   if (IS_INTRESOURCE(lpszTemplateName) && m_nIDHelp == 0) m_nIDHelp = (UINT)(UINT_PTR)lpszTemplateName;
   m_pParentWnd = pParentWnd;
   HINSTANCE hInst = nullptr;
   LPCDLGTEMPLATE tmpl = FindTemplate(&hInst);
-  if (!tmpl) return FALSE;
-  return CreateIndirect(tmpl, pParentWnd, nullptr, hInst);
+  return CreateIndirect(tmpl, pParentWnd, nullptr, hInst);  // a missing template fails there
 }
 
 namespace {
@@ -221,16 +221,29 @@ HWND CreateDialogWindow(CDialog* pDlg, HINSTANCE hInst, LPCDLGTEMPLATE tmpl, HWN
 }  // namespace
 
 BOOL CDialog::CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd, void* lpDialogInit, HINSTANCE hInst) {
-  if (!lpDialogTemplate || m_hWnd) return FALSE;
+  if (m_hWnd) return FALSE;  // one window per object
   if (!hInst) hInst = AfxGetResourceHandle();
   m_lpDialogInit = lpDialogInit;
   m_pParentWnd = pParentWnd;
+  m_nFlags |= WF_CONTINUEMODAL;  // EndDialog during OnInitDialog clears it
   BOOL bAttached = FALSE;
-  HWND h = CreateDialogWindow(this, hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), &bAttached);
+  HWND h = lpDialogTemplate ? CreateDialogWindow(this, hInst, lpDialogTemplate, pParentWnd->GetSafeHwnd(), &bAttached)
+                            : nullptr;
   if (!h) {
-    if (m_hWnd) Detach();
+    // A window that existed ran PostNcDestroy at its WM_NCDESTROY, and that may have
+    // deleted this object: nothing more is read. One that never existed gets it now.
+    if (!bAttached) {
+      m_nFlags &= ~WF_CONTINUEMODAL;
+      PostNcDestroy();
+    }
     return FALSE;
   }
+  if (!(m_nFlags & WF_CONTINUEMODAL)) {
+    // EndDialog during OnInitDialog (the controls could not be filled): no dialog.
+    DestroyWindow();  // PostNcDestroy may delete this object: nothing after it
+    return FALSE;
+  }
+  m_nFlags &= ~WF_CONTINUEMODAL;
   return TRUE;
 }
 

@@ -1,6 +1,7 @@
 // The list box wrapper: each operation is one list box message; owner drawing and the
 // keyboard messages come back from the parent to the virtuals.
 #include "fw/CListBox.h"
+#include <algorithm>
 
 IMPLEMENT_DYNAMIC(CListBox, CWnd)
 
@@ -17,8 +18,13 @@ UINT CListBox::ItemFromPoint(CPoint pt, BOOL& bOutside) const {
 }
 
 int CListBox::SelItemRange(BOOL bSelect, int nFirstItem, int nLastItem) {
-  if (bSelect) return (int)::SendMessageW(m_hWnd, LB_SELITEMRANGEEX, nFirstItem, nLastItem);
-  return (int)::SendMessageW(m_hWnd, LB_SELITEMRANGEEX, nLastItem, nFirstItem);
+  // LB_SELITEMRANGEEX selects when its first index is the smaller one and deselects when it
+  // is the larger: the order of the two arguments must not decide what happens, and a
+  // range of one item needs LB_SETSEL to be deselected.
+  const int lo = std::min(nFirstItem, nLastItem), hi = std::max(nFirstItem, nLastItem);
+  if (bSelect) return (int)::SendMessageW(m_hWnd, LB_SELITEMRANGEEX, lo, hi);
+  if (lo == hi) return (int)::SendMessageW(m_hWnd, LB_SETSEL, FALSE, lo);
+  return (int)::SendMessageW(m_hWnd, LB_SELITEMRANGEEX, hi, lo);
 }
 
 void CListBox::GetText(int nIndex, CString& rString) const {

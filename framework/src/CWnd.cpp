@@ -509,6 +509,16 @@ struct AfxWndCreateHook {
       }
       WNDPROC old = (WNDPROC)::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)&AfxWndProc);
       if (old != &AfxWndProc) pWnd->m_pfnSuper = old;
+      LRESULT veto = ::CallNextHookEx(t_hHookCreate, code, wParam, lParam);
+      if (veto) {
+        // Another hook refused the window: the object lets go of it again, and creation
+        // counts as failed before the window was ours.
+        ::SetWindowLongPtrW(hWnd, GWLP_WNDPROC, (LONG_PTR)old);
+        pWnd->m_pfnSuper = nullptr;
+        pWnd->Detach();
+        t_pWndInit = pWnd;
+      }
+      return veto;
     }
     return ::CallNextHookEx(t_hHookCreate, code, wParam, lParam);
   }
@@ -587,14 +597,11 @@ BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowNa
   AfxHookWindowCreate(this);
   HWND hWnd = ::CreateWindowExW(cs.dwExStyle, cs.lpszClass, cs.lpszName, (DWORD)cs.style, cs.x, cs.y, cs.cx,
                                 cs.cy, cs.hwndParent, cs.hMenu, cs.hInstance, cs.lpCreateParams);
-  AfxUnhookWindowCreate();
-  if (!hWnd) {
-    // Creation failed after the hook attached us (WM_CREATE returned -1): the window is
-    // gone, so is our claim on it.
-    if (m_hWnd) Detach();
-    return FALSE;
-  }
-  return TRUE;
+  // A window that existed (WM_CREATE may have failed) ran PostNcDestroy at its
+  // WM_NCDESTROY, and that may have deleted this object: nothing more is read. One that
+  // never existed gets its PostNcDestroy now, so every failed creation ends the same way.
+  if (!AfxUnhookWindowCreate()) PostNcDestroy();
+  return hWnd != nullptr;
 }
 
 BOOL CWnd::CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
@@ -655,6 +662,7 @@ BEGIN_MESSAGE_MAP(CWnd, CCmdTarget)
   ON_WM_PARENTNOTIFY()
   ON_WM_VKEYTOITEM()
   ON_WM_CHARTOITEM()
+  ON_MESSAGE(WM_GETOBJECT, OnGetObject)
 END_MESSAGE_MAP()
 
 void CWnd::OnNcDestroy() {
@@ -665,6 +673,12 @@ void CWnd::OnNcDestroy() {
     ::SetWindowLongPtrW(m_hWnd, GWLP_WNDPROC, (LONG_PTR)m_pfnSuper);
   m_pfnSuper = nullptr;
   m_nFlags &= ~WF_CONTINUEMODAL;  // a modal loop for a window that is gone ends
+  // The main window going ends the application's message loop.
+  CWinThread* pThread = AfxGetThread();
+  if (pThread && pThread->m_pMainWnd == this && pThread->m_nThreadID == ::GetCurrentThreadId()) {
+    pThread->m_pMainWnd = nullptr;
+    ::PostQuitMessage(0);
+  }
   Detach();
   PostNcDestroy();  // may delete this object: nothing after it
 }

@@ -25,6 +25,19 @@ LPCWSTR AFXAPI AfxGetAppName() {
   return st->m_lpszCurrentAppName ? st->m_lpszCurrentAppName : L"";
 }
 
+// The framework's own module. Its resources (check list images, accessibility action
+// names) are searched after every other module, as a system module's are, so that a host
+// or an extension module can carry its own resource of the same number.
+static HINSTANCE FrameworkModule() {
+  static HINSTANCE s_hModule = [] {
+    HMODULE h = nullptr;
+    ::GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                         reinterpret_cast<LPCWSTR>(&FrameworkModule), &h);
+    return h;
+  }();
+  return s_hModule;
+}
+
 HINSTANCE AFXAPI AfxFindResourceHandle(LPCWSTR lpszName, LPCWSTR lpszType) {
   AFX_MODULE_STATE* st = AfxGetModuleState();
   HINSTANCE hCurrent = st->m_hCurrentResourceHandle;
@@ -37,6 +50,7 @@ HINSTANCE AFXAPI AfxFindResourceHandle(LPCWSTR lpszName, LPCWSTR lpszType) {
         return dll->m_hResource;
     }
   }
+  if (::FindResourceW(FrameworkModule(), lpszName, lpszType)) return FrameworkModule();
   return hCurrent;
 }
 
@@ -51,6 +65,7 @@ HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID) {
   if (has(st->m_hCurrentResourceHandle)) return st->m_hCurrentResourceHandle;
   for (CDynLinkLibrary* dll = st->m_libraryList; dll; dll = dll->m_pNextDLL)
     if (has(dll->m_hResource)) return dll->m_hResource;
+  if (has(FrameworkModule())) return FrameworkModule();
   return st->m_hCurrentResourceHandle;
 }
 

@@ -20,7 +20,8 @@ constexpr COLORREF kSelectionText = 0x00B9FAFF;   // text on kSelectionFace
 constexpr COLORREF kDisabledText = 0x00CDCDCD;    // captions and arrows of disabled controls
 constexpr COLORREF kDisabledFace = 0x00969696;    // faces and channels of disabled controls
 constexpr COLORREF kTransparentKey = 0x00FF00FF;  // bitmap colour left transparent (magenta)
-constexpr COLORREF kOverClientKey = 0x0000FF00;   // frame bitmaps: pixels that lie over the client
+constexpr COLORREF kPureGreen = 0x0000FF00;       // base of the key below and of slider accents
+constexpr COLORREF kOverClientKey = kPureGreen;   // frame bitmaps: pixels that lie over the client
 constexpr wchar_t kSansSerifFace[] = L"Microsoft Sans Serif";
 constexpr wchar_t kOldSansSerifFace[] = L"MS Sans Serif";
 constexpr wchar_t kCaptionFace[] = L"Sevenet 7";  // list headers and message text
@@ -40,6 +41,65 @@ constexpr int kRowFontPointSize = 80;             // tenths of a point
 constexpr const wchar_t* kRowFontFace = kSansSerifFace;
 }  // namespace list
 
+// --- Check list box, colour slider, colour tab control, group box ---------------------
+// (The check list box and the colour static otherwise draw in the system colours.)
+namespace checklist {
+constexpr COLORREF kDisabledText = 0x00808080;    // text of disabled items and lists
+}  // namespace checklist
+
+namespace slider {
+constexpr COLORREF kBk = kDarkFace;               // background, enabled and disabled
+constexpr COLORREF kChannel = kWhite;
+constexpr COLORREF kTics = kWhite;
+constexpr COLORREF kDisabledChannel = kDisabledFace;
+constexpr COLORREF kDisabledThumb = 0x006E6E6E;
+// The thumb's inner lines and accents.
+constexpr COLORREF kThumbShadeLine = 0x00009696;     // top-side slope of the pointed thumbs
+constexpr COLORREF kThumbDarkLine = 0x00960000;      // lower and right edges of the pointed thumbs
+constexpr COLORREF kThumbTipLine = 0x00009600;       // right slope of the downward thumb
+constexpr COLORREF kThumbInnerShadow = kPureGreen;     // bottom-right of the double-sided thumb's inner frame
+constexpr COLORREF kThumbCornerTopLeft = 0x000000C8;
+constexpr COLORREF kThumbCornerTopRight = 0x00FF0000;
+constexpr COLORREF kThumbCornerBottomRight = 0x00C80000;
+constexpr COLORREF kThumbCornerBottomLeft = kThumbCornerTopRight;
+}  // namespace slider
+
+namespace tab {
+constexpr COLORREF kFace = 0x005A5A5A;            // every tab, selected or not
+constexpr COLORREF kText = kWhite;
+constexpr COLORREF kGradientEnd = 0x00C7C7C7;     // bottom of the selected tab's gradient
+}  // namespace tab
+
+namespace groupbox {
+constexpr COLORREF kText = kWhite;                // caption
+constexpr const wchar_t* kFontFace = kOldSansSerifFace;
+constexpr LONG kFontPointSize = 80;               // tenths of a point
+}  // namespace groupbox
+// --- Owner-drawn menus ---------------------------------------------------------------------
+namespace menu {
+constexpr COLORREF kItemBk = 0x00FFF3EF;           // item background (red 239, green 243, blue 255)
+constexpr COLORREF kSideStrip = 0x00D2D2D2;        // strip down the left side, under the images
+constexpr COLORREF kSeparatorDark = 0x00800040;    // top and left line of a separator
+constexpr COLORREF kSeparatorLight = kWhite;       // bottom and right line of a separator
+constexpr COLORREF kSelectionFrame = 0x00464646;   // one-pixel frame of the selection box
+constexpr COLORREF kSelectionFill = 0x00323232;    // inside of the selection box
+constexpr COLORREF kEmbossLight = kWhite;          // raised part of a disabled check mark
+constexpr COLORREF kEmbossShadow = 0x007F7F7F;     // sunken part of a disabled check mark
+constexpr COLORREF kImageMask = 0x00C0C0C0;       // toolbar image pixels left transparent
+}  // namespace menu
+
+// --- Colour combo box ----------------------------------------------------------------------
+// The field background and the button face start as the system's window and button colours.
+namespace combo {
+constexpr COLORREF kText = kBlack;                 // text of the field and the list
+constexpr COLORREF kArrow = kWhite;                // arrow of the drop-down button
+constexpr COLORREF kBorderLight = kWhite;          // outer border's bottom-right, button's inner edge
+constexpr COLORREF kDisabledBk = 0x00AAAAAA;       // field background when disabled
+constexpr COLORREF kDisabledText = ornpal::kDisabledText;
+constexpr COLORREF kDisabledArrow = ornpal::kDisabledText;
+constexpr COLORREF kDisabledButton = kDisabledFace;
+}  // namespace combo
+
 // --- Dialog frame, message box, progress dialog and text progress bar --------------------
 namespace frame {
 constexpr COLORREF kOutline = kBlack;             // behind the rounded frame and its outline
@@ -55,7 +115,7 @@ constexpr COLORREF kStaticText = kWhite;          // static text on the dialog f
 
 namespace msgbox {
 constexpr COLORREF kFace = kDarkFace;             // dialog background
-constexpr COLORREF kButtonFace = 0x00464646;
+constexpr COLORREF kButtonFace = menu::kSelectionFrame;
 constexpr COLORREF kButtonText = kWhite;
 constexpr COLORREF kMessageText = kWhite;
 constexpr const wchar_t* kMessageFontFace = kCaptionFace;

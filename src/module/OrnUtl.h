@@ -40,3 +40,20 @@
 #include "dialogs/CGnomeDialog.h"
 #include "dialogs/CDlgMsgBox.h"
 #include "dialogs/CDlgProgress.h"
+// Check list box, colour slider, colour static, colour tab control, range edit, group box.
+#include "lists/CCustomCheckListBox.h"
+#include "controls/CColorSliderCtrl.h"
+#include "controls/CColorStaticST.h"
+#include "controls/CColorTabCtrl.h"
+#include "controls/CRangeEdit.h"
+#include "controls/CSxGroupBox.h"
+// Skinning.
+#include "skin/CSkinScrollBar.h"
+#include "skin/CSkinScrollWnd.h"
+#include "skin/CMenuEx.h"
+
+// Colour combo box.
+#include "controls/CColorCombo.h"
+// Directory tree.
+#include "tree/CSortStringArray.h"
+#include "tree/CDirTreeCtrl.h"

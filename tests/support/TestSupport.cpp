@@ -1,6 +1,8 @@
 #include "TestSupport.h"
+#include "GdiCount.h"
 #include <commctrl.h>
 #include <shellapi.h>
+#include <climits>
 #include <cstdio>
 
 namespace orntest {
@@ -75,6 +77,38 @@ void PixelCanvas::Fill(COLORREF c) {
   ::GdiFlush();
   DWORD v = ((DWORD)GetRValue(c) << 16) | ((DWORD)GetGValue(c) << 8) | GetBValue(c);
   for (size_t i = 0; i < (size_t)m_cx * (size_t)m_cy; ++i) m_bits[i] = v;
+}
+
+RECT PixelCanvas::Bounds(COLORREF c, RECT rc) const {
+  RECT box{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int y = std::max<int>(rc.top, 0); y < std::min<int>(rc.bottom, m_cy); ++y)
+    for (int x = std::max<int>(rc.left, 0); x < std::min<int>(rc.right, m_cx); ++x)
+      if (At(x, y) == c) {
+        box.left = std::min<LONG>(box.left, x);
+        box.top = std::min<LONG>(box.top, y);
+        box.right = std::max<LONG>(box.right, x + 1);
+        box.bottom = std::max<LONG>(box.bottom, y + 1);
+      }
+  if (box.left == INT_MAX) return RECT{0, 0, 0, 0};
+  return box;
+}
+
+VARIANT AccChild(LONG id) {
+  VARIANT v;
+  ::VariantInit(&v);
+  v.vt = VT_I4;
+  v.lVal = id;
+  return v;
+}
+
+int PaintingGdiDelta(HWND hWnd, int nPaints, int cx, int cy) {
+  PixelCanvas canvas(cx, cy);
+  canvas.PrintWindow(hWnd);
+  AfxUnlockTempMaps();
+  GdiLeakCheck check;
+  for (int i = 0; i < nPaints; ++i) canvas.PrintWindow(hWnd);
+  AfxUnlockTempMaps();
+  return check.Delta();
 }
 
 int PixelCanvas::Count(COLORREF c, RECT rc) const {

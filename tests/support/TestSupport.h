@@ -46,6 +46,9 @@ class PixelCanvas {
   void Fill(COLORREF c);
   // Counts the pixels of colour c in the rectangle (clipped to the canvas).
   int Count(COLORREF c, RECT rc) const;
+  // The smallest rectangle holding every pixel of colour c inside rc (clipped to the
+  // canvas); empty (all zero) when there is none.
+  RECT Bounds(COLORREF c, RECT rc) const;
   // Paints hWnd's client area here with WM_PRINTCLIENT (or WM_PRINT when nonClient).
   void PrintWindow(HWND hWnd, bool nonClient = false);
   HBITMAP bitmap() const { return m_hbm; }
@@ -105,6 +108,14 @@ class MessageRecorder {
   std::vector<RecordedMsg> m_log;
   bool m_hooked = false;  // holds a reference on this thread's queue hook
 };
+
+// An accessibility child id (a VT_I4 variant): CHILDID_SELF or an item's number from 1.
+VARIANT AccChild(LONG id);
+
+// The GDI objects left behind by painting hWnd's client area nPaints times (WM_PRINTCLIENT
+// into a cx x cy canvas), counted after one warm-up paint, with the framework's temporary
+// wrappers released before each count.
+int PaintingGdiDelta(HWND hWnd, int nPaints, int cx, int cy);
 
 std::string Narrow(const wchar_t* s);
 std::string MessageName(UINT message);

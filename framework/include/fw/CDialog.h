@@ -33,7 +33,10 @@ class FW_API CDialog : public CWnd {
   explicit CDialog(LPCWSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
   ~CDialog() override;
 
-  // Modeless creation; FALSE when the template is missing or creation fails.
+  // Modeless creation; FALSE when the template is missing, creation fails or OnInitDialog
+  // ends the dialog (its controls could not be filled: the window is destroyed). A failed
+  // creation calls PostNcDestroy once, whether or not the window ever existed, so an object
+  // that deletes itself there is gone: the caller must not touch it after FALSE.
   virtual BOOL Create(UINT nIDTemplate, CWnd* pParentWnd = nullptr);
   virtual BOOL Create(LPCWSTR lpszTemplateName, CWnd* pParentWnd = nullptr);
   virtual BOOL CreateIndirect(LPCDLGTEMPLATE lpDialogTemplate, CWnd* pParentWnd = nullptr,

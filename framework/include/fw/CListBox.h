@@ -79,8 +79,24 @@ class FW_API CListBox : public CWnd {
   virtual int VKeyToItem(UINT nKey, UINT nIndex);
   virtual int CharToItem(UINT nKey, UINT nIndex);
 
+  // Accessibility (after EnableActiveAccessibility): the items are the children, ids
+  // 1..GetCount(): list items named by their text (lists with strings), selectable and
+  // focusable, selected and focused as they are. The list itself is answered by CWnd.
+  HRESULT get_accChildCount(long* pcountChildren) override;
+  HRESULT get_accName(VARIANT varChild, BSTR* pszName) override;
+  HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole) override;
+  HRESULT get_accState(VARIANT varChild, VARIANT* pvarState) override;
+
  protected:
   // The owner-draw and keyboard messages offered back by the parent go to the virtuals
   // above; everything else to CWnd.
   BOOL OnChildNotify(UINT message, WPARAM wParam, LPARAM lParam, LRESULT* pResult) override;
+  // The item an accessibility child id names (a VT_I4 id 1..GetCount()), else -1.
+  int ItemFromAccChild(const VARIANT& varChild) const;
 };
+
+// Check list boxes tell their parent that the user changed a check with WM_COMMAND and
+// this notification code (ON_CLBN_CHKCHANGE).
+#ifndef CLBN_CHKCHANGE
+#define CLBN_CHKCHANGE 40
+#endif

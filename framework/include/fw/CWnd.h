@@ -63,7 +63,10 @@ class FW_API CWnd : public CCmdTarget {
   HWND GetSafeHwnd() const { return this ? m_hWnd : nullptr; }
   operator HWND() const { return this ? m_hWnd : nullptr; }
 
-  // Creation and destruction
+  // Creation and destruction. A failed creation calls PostNcDestroy once, whether the
+  // window never existed or was made and destroyed again (WM_CREATE returned -1): an object
+  // that deletes itself there is gone after FALSE. Destroying the application's main
+  // window clears its m_pMainWnd and posts WM_QUIT.
   virtual BOOL Create(LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle, const RECT& rect,
                       CWnd* pParentWnd, UINT nID, void* pContext = nullptr);
   virtual BOOL CreateEx(DWORD dwExStyle, LPCWSTR lpszClassName, LPCWSTR lpszWindowName, DWORD dwStyle,
@@ -312,6 +315,25 @@ class FW_API CWnd : public CCmdTarget {
   afx_msg int OnCharToItem(UINT nChar, CListBox* pListBox, UINT nIndex);
   afx_msg void OnInitMenuPopup(CMenu* pPopupMenu, UINT nIndex, BOOL bSysMenu);
   afx_msg LRESULT OnMenuChar(UINT nChar, UINT nFlags, CMenu* pMenu);
+
+ public:
+  // Accessibility. After EnableActiveAccessibility the window answers accessibility
+  // clients (WM_GETOBJECT for its client object) with an object whose answers come from
+  // the virtuals below; the other questions go to the platform's standard object for the
+  // window, as every answer of these bases does. A child id of CHILDID_SELF (0) means the
+  // window itself, 1..n its items; the ids come as VT_I4 variants.
+  void EnableActiveAccessibility() { m_bEnableActiveAccessibility = TRUE; }
+  BOOL IsActiveAccessibilityEnabled() const { return m_bEnableActiveAccessibility; }
+  virtual HRESULT get_accChildCount(long* pcountChildren);
+  virtual HRESULT get_accName(VARIANT varChild, BSTR* pszName);
+  virtual HRESULT get_accRole(VARIANT varChild, VARIANT* pvarRole);
+  virtual HRESULT get_accState(VARIANT varChild, VARIANT* pvarState);
+  virtual HRESULT get_accDefaultAction(VARIANT varChild, BSTR* pszDefaultAction);
+  virtual HRESULT accDoDefaultAction(VARIANT varChild);
+
+ protected:
+  afx_msg LRESULT OnGetObject(WPARAM wParam, LPARAM lParam);
+  BOOL m_bEnableActiveAccessibility = FALSE;  // answer WM_GETOBJECT with the virtuals above
 
   WNDPROC m_pfnSuper = nullptr;  // the procedure the window had before the framework's
 

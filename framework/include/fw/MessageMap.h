@@ -181,6 +181,8 @@ struct AFX_MSGMAP {
 #define ON_LBN_SELCANCEL(id, memberFxn) ON_CONTROL(LBN_SELCANCEL, id, memberFxn)
 #define ON_STN_CLICKED(id, memberFxn) ON_CONTROL(STN_CLICKED, id, memberFxn)
 #define ON_STN_DBLCLK(id, memberFxn) ON_CONTROL(STN_DBLCLK, id, memberFxn)
+// A check list box's user changed a check (code CLBN_CHKCHANGE, 40).
+#define ON_CLBN_CHKCHANGE(id, memberFxn) ON_CONTROL(40, id, memberFxn)
 // WM_NOTIFY from a child: handler void fn(NMHDR*, LRESULT*).
 #define ON_NOTIFY(code, id, memberFxn) AFX_FW_ENTRY(WM_NOTIFY, code, id, id, p->memberFxn((NMHDR*)lParam, pResult); return TRUE;)
 // The id a range or _EX handler gets is the sender's control id (the id the entry matched).

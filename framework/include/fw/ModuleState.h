@@ -28,8 +28,8 @@ FW_API HINSTANCE AFXAPI AfxGetInstanceHandle();
 FW_API HINSTANCE AFXAPI AfxGetResourceHandle();
 FW_API void AFXAPI AfxSetResourceHandle(HINSTANCE hInstResource);
 // The module that holds the resource: the current resource module, else the first extension
-// module that has it, else the current resource module (so a failed search still gives a
-// module to fail in).
+// module that has it, else the framework's own module when it carries it, else the current
+// resource module (so a failed search still gives a module to fail in).
 FW_API HINSTANCE AFXAPI AfxFindResourceHandle(LPCWSTR lpszName, LPCWSTR lpszType);
 FW_API HINSTANCE AFXAPI AfxFindStringResourceHandle(UINT nID);
 FW_API LPCWSTR AFXAPI AfxGetAppName();
