@@ -90,28 +90,27 @@ class CClickedAtOnce : public TDialog {
   }
 };
 
-// A 32-bit memory DC to paint into.
-struct MemoryCanvas {
-  MemoryCanvas(int cx, int cy) {
+// A memory DC over a 32-bit DIB section, the kind of DC the paints go to.
+class MemoryCanvas {
+ public:
+  MemoryCanvas(int cx, int cy) : m_dc(::CreateCompatibleDC(nullptr)) {
     BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = cx;
-    bi.bmiHeader.biHeight = -cy;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), cx, -cy, 1, 32, BI_RGB};
     void* bits = nullptr;
-    dc = ::CreateCompatibleDC(nullptr);
-    bmp = ::CreateDIBSection(dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    old = ::SelectObject(dc, bmp);
+    m_bmp = ::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
+    m_old = ::SelectObject(m_dc, m_bmp);
   }
   ~MemoryCanvas() {
-    ::SelectObject(dc, old);
-    ::DeleteObject(bmp);
-    ::DeleteDC(dc);
+    ::SelectObject(m_dc, m_old);
+    ::DeleteObject(m_bmp);
+    ::DeleteDC(m_dc);
   }
-  HDC dc;
-  HBITMAP bmp;
-  HGDIOBJ old;
+  HDC dc() const { return m_dc; }
+
+ private:
+  HDC m_dc;
+  HBITMAP m_bmp;
+  HGDIOBJ m_old;
 };
 
 }  // namespace
@@ -154,15 +153,15 @@ int main(int argc, char** argv) {
     // What the platform draws for a captioned dialog: raised edges, caption, close button,
     // and the dialog's own background.
     RECT rc = {0, 0, kFrameWidth, kFrameHeight};
-    ::DrawEdge(frameCanvas.dc, &rc, EDGE_RAISED, BF_RECT | BF_ADJUST);
+    ::DrawEdge(frameCanvas.dc(), &rc, EDGE_RAISED, BF_RECT | BF_ADJUST);
     RECT caption = {rc.left, rc.top, rc.right, rc.top + ::GetSystemMetrics(SM_CYCAPTION)};
-    ::DrawCaption(plain.m_hWnd, frameCanvas.dc, &caption, DC_ACTIVE | DC_TEXT | DC_ICON | DC_GRADIENT);
+    ::DrawCaption(plain.m_hWnd, frameCanvas.dc(), &caption, DC_ACTIVE | DC_TEXT | DC_ICON | DC_GRADIENT);
     RECT close = {caption.right - 20, caption.top + 2, caption.right - 4, caption.bottom - 2};
-    ::DrawFrameControl(frameCanvas.dc, &close, DFC_CAPTION, DFCS_CAPTIONCLOSE);
-    plain.SendMessage(WM_ERASEBKGND, (WPARAM)frameCanvas.dc);
+    ::DrawFrameControl(frameCanvas.dc(), &close, DFC_CAPTION, DFCS_CAPTIONCLOSE);
+    plain.SendMessage(WM_ERASEBKGND, (WPARAM)frameCanvas.dc());
   });
   const double tGnomeMemory = BestPerCall(nPaints, [&] {
-    gnome.SendMessage(WM_PRINT, (WPARAM)frameCanvas.dc, PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    gnome.SendMessage(WM_PRINT, (WPARAM)frameCanvas.dc(), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
   });
   std::printf("frame, memory DC:\n");
   Row("platform caption, edges, close", tPlatformMemory, tPlatformMemory);
@@ -179,9 +178,9 @@ int main(int argc, char** argv) {
   }
   MemoryCanvas barCanvas(kBarWidth, kBarHeight);
   const double tPlatformBar =
-      BestPerCall(nPaints, [&] { platformBar.SendMessage(WM_PRINTCLIENT, (WPARAM)barCanvas.dc, PRF_CLIENT); });
+      BestPerCall(nPaints, [&] { platformBar.SendMessage(WM_PRINTCLIENT, (WPARAM)barCanvas.dc(), PRF_CLIENT); });
   const double tTextBar =
-      BestPerCall(nPaints, [&] { textBar.SendMessage(WM_PRINTCLIENT, (WPARAM)barCanvas.dc, PRF_CLIENT); });
+      BestPerCall(nPaints, [&] { textBar.SendMessage(WM_PRINTCLIENT, (WPARAM)barCanvas.dc(), PRF_CLIENT); });
   std::printf("progress, memory DC (%d x %d):\n", kBarWidth, kBarHeight);
   Row("platform progress bar", tPlatformBar, tPlatformBar);
   Row("text progress bar", tTextBar, tPlatformBar);
@@ -209,13 +208,13 @@ int main(int argc, char** argv) {
   std::printf("leak checks (GDI objects from the process's handle table):\n");
   int before = orntest::CountGdiObjects();
   for (int i = 0; i < nPaints; ++i)
-    gnome.SendMessage(WM_PRINT, (WPARAM)frameCanvas.dc, PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
+    gnome.SendMessage(WM_PRINT, (WPARAM)frameCanvas.dc(), PRF_NONCLIENT | PRF_CLIENT | PRF_ERASEBKGND);
   AfxUnlockTempMaps();
   std::printf("  %-34s %6d before %6d after\n", "frame, paints", before, orntest::CountGdiObjects());
   before = orntest::CountGdiObjects();
   for (int i = 0; i < nPaints; ++i) {
     textBar.SendMessage(PBM_SETPOS, i % 101);
-    textBar.SendMessage(WM_PRINTCLIENT, (WPARAM)barCanvas.dc, PRF_CLIENT);
+    textBar.SendMessage(WM_PRINTCLIENT, (WPARAM)barCanvas.dc(), PRF_CLIENT);
   }
   AfxUnlockTempMaps();
   std::printf("  %-34s %6d before %6d after\n", "progress, paints", before, orntest::CountGdiObjects());

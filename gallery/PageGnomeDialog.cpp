@@ -1,7 +1,7 @@
 // Page: a host's dialog derived from the library's dialog base: the painted frame with its
 // caption bitmaps, icon and close button, and the dialog's controls in the frame's colours
 // (edit and list box on their lighter field, white static text).
-#include "GalleryPage.h"
+#include "DialogPage.h"
 #include <OrnUtl.h>
 
 namespace {
@@ -35,21 +35,15 @@ class CStudyImportDialog : public CGnomeDialog {
   orntest::DialogTemplate m_template{L"Study import", 192, 114};
 };
 
-class CPageGnomeDialog : public CGalleryPage {
+class CPageGnomeDialog : public CLibraryDialogPage<CStudyImportDialog> {
  public:
-  const wchar_t* Name() const override { return L"gnome-dialog"; }
-  const wchar_t* Title() const override { return L"Dialog frame"; }
-  void BuildTemplate(orntest::DialogTemplate&) override {}
-  CWnd* Shown() override { return &m_dialog; }
+  CPageGnomeDialog() : CLibraryDialogPage(L"gnome-dialog", L"Dialog frame") {}
 
  protected:
-  BOOL OnInitDialog() override {
-    CGalleryPage::OnInitDialog();
+  void OpenDialog() override {
     m_dialog.CreateOver(this);
     m_dialog.ShowWindow(SW_SHOW);
-    return TRUE;
   }
-  CStudyImportDialog m_dialog;
 };
 
 }  // namespace

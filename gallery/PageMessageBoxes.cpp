@@ -1,34 +1,27 @@
 // Pages: the library's message box for each button set and each icon: a single OK with the
 // information icon, OK/Cancel with the error icon, Yes/No with the question icon, and a long
 // warning cut to 100 characters in the largest box.
-#include "GalleryPage.h"
+#include "DialogPage.h"
 #include <OrnUtl.h>
 #include <resource.h>
 
 namespace {
 
-class CPageMessageBox : public CGalleryPage {
+class CPageMessageBox : public CLibraryDialogPage<CDlgMsgBox> {
  public:
-  CPageMessageBox(const wchar_t* name, UINT type, const wchar_t* text) : m_name(name), m_type(type), m_text(text) {}
-  const wchar_t* Name() const override { return m_name; }
-  const wchar_t* Title() const override { return L"Message box"; }
-  void BuildTemplate(orntest::DialogTemplate&) override {}
-  CWnd* Shown() override { return &m_box; }
+  CPageMessageBox(const wchar_t* name, UINT type, const wchar_t* text)
+      : CLibraryDialogPage(name, L"Message box"), m_type(type), m_text(text) {}
 
  protected:
-  BOOL OnInitDialog() override {
-    CGalleryPage::OnInitDialog();
+  void OpenDialog() override {
     AfxInitRichEdit2();  // the host loads the rich edit library before the first box
-    m_box.SetMsgPara(m_text, m_type, L"Viewer");
-    m_box.Create(IDD_DLG_MSGBOX, this);
-    return TRUE;
+    m_dialog.SetMsgPara(m_text, m_type, L"Viewer");
+    m_dialog.Create(IDD_DLG_MSGBOX, this);
   }
 
  private:
-  const wchar_t* m_name;
   UINT m_type;
   const wchar_t* m_text;
-  CDlgMsgBox m_box;
 };
 
 class CPageMsgBoxOk : public CPageMessageBox {

@@ -1,34 +1,26 @@
 // Pages: the progress dialog driven as a host drives it (a range of 100 in steps of 50),
 // rendered at 0, 50 and 100 %: the bar moves and its percentage changes colour where the
 // bar passes under it.
-#include "GalleryPage.h"
+#include "DialogPage.h"
 #include <OrnUtl.h>
 #include <resource.h>
 
 namespace {
 
-class CPageProgress : public CGalleryPage {
+class CPageProgress : public CLibraryDialogPage<CDlgProgress> {
  public:
-  CPageProgress(const wchar_t* name, int steps) : m_name(name), m_steps(steps) {}
-  const wchar_t* Name() const override { return m_name; }
-  const wchar_t* Title() const override { return L"Progress dialog"; }
-  void BuildTemplate(orntest::DialogTemplate&) override {}
-  CWnd* Shown() override { return &m_progress; }
+  CPageProgress(const wchar_t* name, int steps) : CLibraryDialogPage(name, L"Progress dialog"), m_steps(steps) {}
 
  protected:
-  BOOL OnInitDialog() override {
-    CGalleryPage::OnInitDialog();
-    m_progress.Create(IDD_DLG_PROGRESS, this);
-    m_progress.SetProcessBar(100, 50);
-    for (int i = 0; i < m_steps; ++i) m_progress.UpdateBarStatus();
-    m_progress.ShowWindow(SW_SHOW);
-    return TRUE;
+  void OpenDialog() override {
+    m_dialog.Create(IDD_DLG_PROGRESS, this);
+    m_dialog.SetProcessBar(100, 50);
+    for (int i = 0; i < m_steps; ++i) m_dialog.UpdateBarStatus();
+    m_dialog.ShowWindow(SW_SHOW);
   }
 
  private:
-  const wchar_t* m_name;
   int m_steps;
-  CDlgProgress m_progress;
 };
 
 class CPageProgress0 : public CPageProgress {

@@ -10,8 +10,9 @@
 
 namespace {
 
-const int kTextLeftMargin = 2;    // text origin from the start edge (alignment 0)
-const int kTextRightMargin = 3;   // and from the end edge (alignment 2)
+// Text insets from the bar's edges for the start and end alignments: two pixels from the
+// left or top edge, three from the right or bottom edge.
+const int kInsetLeftTop = 2, kInsetRightBottom = 3;
 const int kVerticalEscapement = 900;  // tenths of a degree: text reading upwards
 const int kDefaultMarqueeSize = 20;
 
@@ -175,33 +176,17 @@ LRESULT CTextProgressCtrl::OnStepIt(WPARAM, LPARAM) {
 // ---------------------------------------------------------------------------------------
 // Colours, text, marquee
 
-LRESULT CTextProgressCtrl::OnSetBarColor(WPARAM, LPARAM lParam) {
-  const COLORREF old = m_clrBar;
-  m_clrBar = (COLORREF)lParam;
+LRESULT CTextProgressCtrl::StoreColour(COLORREF& crMember, LPARAM lParam) {
+  const COLORREF old = crMember;
+  crMember = (COLORREF)lParam;
   CommonPaint();
   return old;
 }
 
-LRESULT CTextProgressCtrl::OnSetBarBkColor(WPARAM, LPARAM lParam) {
-  const COLORREF old = m_clrBarBk;
-  m_clrBarBk = (COLORREF)lParam;
-  CommonPaint();
-  return old;
-}
-
-LRESULT CTextProgressCtrl::OnSetTextColor(WPARAM, LPARAM lParam) {
-  const COLORREF old = m_clrText;
-  m_clrText = (COLORREF)lParam;
-  CommonPaint();
-  return old;
-}
-
-LRESULT CTextProgressCtrl::OnSetTextBkColor(WPARAM, LPARAM lParam) {
-  const COLORREF old = m_clrTextBk;
-  m_clrTextBk = (COLORREF)lParam;
-  CommonPaint();
-  return old;
-}
+LRESULT CTextProgressCtrl::OnSetBarColor(WPARAM, LPARAM lParam) { return StoreColour(m_clrBar, lParam); }
+LRESULT CTextProgressCtrl::OnSetBarBkColor(WPARAM, LPARAM lParam) { return StoreColour(m_clrBarBk, lParam); }
+LRESULT CTextProgressCtrl::OnSetTextColor(WPARAM, LPARAM lParam) { return StoreColour(m_clrText, lParam); }
+LRESULT CTextProgressCtrl::OnSetTextBkColor(WPARAM, LPARAM lParam) { return StoreColour(m_clrTextBk, lParam); }
 
 LRESULT CTextProgressCtrl::OnGetBarColor(WPARAM, LPARAM) { return ResolvedBarColor(); }
 LRESULT CTextProgressCtrl::OnGetBarBkColor(WPARAM, LPARAM) { return ResolvedBarBkColor(); }
@@ -384,17 +369,17 @@ void CTextProgressCtrl::Paint(CDC* pDC) {
   int x, y;
   if (!bVertical) {
     if (m_dwTextAlign == DT_LEFT)
-      x = rcClient.left + kTextLeftMargin;
+      x = rcClient.left + kInsetLeftTop;
     else if (m_dwTextAlign == DT_RIGHT)
-      x = rcClient.right - ext.cx - kTextRightMargin;
+      x = rcClient.right - ext.cx - kInsetRightBottom;
     else
       x = rcClient.left + (rcClient.right - ext.cx - rcClient.left) / 2;
     y = rcClient.top + (rcClient.bottom - ext.cy - rcClient.top) / 2;
   } else {
     if (m_dwTextAlign == DT_LEFT)
-      y = rcClient.bottom - kTextRightMargin;
+      y = rcClient.bottom - kInsetRightBottom;
     else if (m_dwTextAlign == DT_RIGHT)
-      y = rcClient.top + ext.cx + kTextLeftMargin;
+      y = rcClient.top + ext.cx + kInsetLeftTop;
     else
       y = rcClient.top + ext.cx + (rcClient.bottom - ext.cx - rcClient.top) / 2;
     x = rcClient.left + (rcClient.right - ext.cy - rcClient.left) / 2;

@@ -105,6 +105,7 @@ class ORNUTL_API CTextProgressCtrl : public CProgressCtrl {
 
  protected:
   int SetPosition(int nPos);  // clamps to [m_nMin, upper limit], repaints; the old position
+  LRESULT StoreColour(COLORREF& crMember, LPARAM lParam);  // stores, repaints; the old value
 
   BOOL m_bShowPercent;    // append the percentage to the text
   CFont m_fontVertical;   // rotated copy of the control's font, made on the first vertical paint

@@ -49,6 +49,32 @@ void PostClick(HWND hDlg, int nID) {
   ::PostMessageW(h, WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
 }
 
+// Return and Escape by message type and focus: the result each ends the box with, or
+// kSwallowed when the box takes the key and stays open.
+const int kSwallowed = 0;
+struct KeyCase {
+  const char* name;
+  UINT type;
+  int focus;
+  UINT key;
+  int expected;
+};
+const KeyCase kKeyCases[] = {
+    {"OK: Return", MB_OK, IDC_OK2, VK_RETURN, IDOK},
+    {"OK: Return from the text", MB_OK, IDC_MSG_TEXT, VK_RETURN, IDOK},
+    {"OK: Escape", MB_OK | MB_ICONERROR, IDC_OK2, VK_ESCAPE, IDOK},
+    {"OK/Cancel: Return on OK", MB_OKCANCEL, IDOK, VK_RETURN, IDOK},
+    {"OK/Cancel: Return on Cancel", MB_OKCANCEL, IDCANCEL, VK_RETURN, IDCANCEL},
+    {"OK/Cancel: Return elsewhere", MB_OKCANCEL, IDC_MSG_TEXT, VK_RETURN, kSwallowed},
+    {"OK/Cancel: Escape", MB_OKCANCEL, IDOK, VK_ESCAPE, IDCANCEL},
+    {"Yes/No: Return on Yes", MB_YESNO, IDC_KPT_BUTTON_YES, VK_RETURN, IDYES},
+    {"Yes/No: Return on No", MB_YESNO, IDC_KPT_BUTTON_NO, VK_RETURN, IDNO},
+    {"Yes/No: Return elsewhere", MB_YESNO, IDC_MSG_TEXT, VK_RETURN, kSwallowed},
+    {"Yes/No: Escape", MB_YESNO | MB_ICONQUESTION, IDC_KPT_BUTTON_YES, VK_ESCAPE, IDNO},
+    {"Yes/No/Cancel: Return", MB_YESNOCANCEL, IDC_OK2, VK_RETURN, kSwallowed},
+    {"Yes/No/Cancel: Escape", MB_YESNOCANCEL, IDC_OK2, VK_ESCAPE, kSwallowed},
+};
+
 class MsgBox : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -177,29 +203,7 @@ TEST_F(MsgBox, CloseButtonEndsWithCancel) {
 }
 
 TEST_F(MsgBox, ReturnAndEscapeByTypeAndFocus) {
-  const int kSwallowed = 0;
-  struct Case {
-    const char* name;
-    UINT type;
-    int focus;
-    UINT key;
-    int expected;  // the dialog's result, or kSwallowed
-  } const cases[] = {
-      {"OK: Return", MB_OK, IDC_OK2, VK_RETURN, IDOK},
-      {"OK: Return from the text", MB_OK, IDC_MSG_TEXT, VK_RETURN, IDOK},
-      {"OK: Escape", MB_OK, IDC_OK2, VK_ESCAPE, IDOK},
-      {"OK/Cancel: Return on OK", MB_OKCANCEL, IDOK, VK_RETURN, IDOK},
-      {"OK/Cancel: Return on Cancel", MB_OKCANCEL, IDCANCEL, VK_RETURN, IDCANCEL},
-      {"OK/Cancel: Return elsewhere", MB_OKCANCEL, IDC_MSG_TEXT, VK_RETURN, kSwallowed},
-      {"OK/Cancel: Escape", MB_OKCANCEL, IDOK, VK_ESCAPE, IDCANCEL},
-      {"Yes/No: Return on Yes", MB_YESNO, IDC_KPT_BUTTON_YES, VK_RETURN, IDYES},
-      {"Yes/No: Return on No", MB_YESNO, IDC_KPT_BUTTON_NO, VK_RETURN, IDNO},
-      {"Yes/No: Return elsewhere", MB_YESNO, IDC_MSG_TEXT, VK_RETURN, kSwallowed},
-      {"Yes/No: Escape", MB_YESNO | MB_ICONQUESTION, IDC_KPT_BUTTON_YES, VK_ESCAPE, IDNO},
-      {"Yes/No/Cancel: Return", MB_YESNOCANCEL, IDC_OK2, VK_RETURN, kSwallowed},
-      {"Yes/No/Cancel: Escape", MB_YESNOCANCEL, IDC_OK2, VK_ESCAPE, kSwallowed},
-  };
-  for (const Case& c : cases) {
+  for (const KeyCase& c : kKeyCases) {
     auto box = Open(L"Series loaded.", c.type);
     ::SetFocus(::GetDlgItem(box->m_hWnd, c.focus));
     ASSERT_EQ(c.focus, ::GetDlgCtrlID(::GetFocus())) << c.name;
@@ -213,36 +217,19 @@ TEST_F(MsgBox, ReturnAndEscapeByTypeAndFocus) {
 // The same keys posted to a running DoModal: the framework's modal loop offers them to the
 // box's PreTranslateMessage before the dialog manager sees them.
 TEST_F(MsgBox, KeysEndTheModalRunWithTheRightId) {
-  const int kThenClickOk = -2;  // the key is swallowed; a click on OK ends the run
-  struct Case {
-    const char* name;
-    UINT type;
-    int focus;
-    UINT key;
-    int expected;
-  } const cases[] = {
-      {"OK: Return", MB_OK, IDC_OK2, VK_RETURN, IDOK},
-      {"OK: Escape", MB_OK | MB_ICONERROR, IDC_OK2, VK_ESCAPE, IDOK},
-      {"OK/Cancel: Return on Cancel", MB_OKCANCEL, IDCANCEL, VK_RETURN, IDCANCEL},
-      {"OK/Cancel: Escape", MB_OKCANCEL, IDOK, VK_ESCAPE, IDCANCEL},
-      {"Yes/No: Return on Yes", MB_YESNO, IDC_KPT_BUTTON_YES, VK_RETURN, IDYES},
-      {"Yes/No: Return on No", MB_YESNO, IDC_KPT_BUTTON_NO, VK_RETURN, IDNO},
-      {"Yes/No: Escape", MB_YESNO | MB_ICONQUESTION, IDC_KPT_BUTTON_YES, VK_ESCAPE, IDNO},
-      {"Yes/No/Cancel: Return", MB_YESNOCANCEL, IDC_OK2, VK_RETURN, kThenClickOk},
-      {"Yes/No/Cancel: Escape", MB_YESNOCANCEL, IDC_OK2, VK_ESCAPE, kThenClickOk},
-  };
-  for (const Case& c : cases) {
+  for (const KeyCase& c : kKeyCases) {
     CProbeMsgBox box;
     box.SetMsgPara(L"Series loaded.", c.type, kCaption);
     box.onInit = [&](CProbeMsgBox& b) {
-      // In turn, once the loop runs: the focus to the control, the key, (a click).
+      // In turn, once the loop runs: the focus to the control, the key, and after a key the
+      // box swallows, an OK command that ends the run.
       HWND hFocus = ::GetDlgItem(b.m_hWnd, c.focus);
       ::PostMessageW(b.m_hWnd, WM_NEXTDLGCTL, (WPARAM)hFocus, TRUE);
       ::PostMessageW(hFocus, WM_KEYDOWN, c.key, 1);
       ::PostMessageW(hFocus, WM_KEYUP, c.key, 0xC0000001);
-      if (c.expected == kThenClickOk) PostClick(b.m_hWnd, IDC_OK2);
+      if (c.expected == kSwallowed) ::PostMessageW(b.m_hWnd, WM_COMMAND, IDOK, 0);
     };
-    EXPECT_EQ(c.expected == kThenClickOk ? IDOK : c.expected, box.DoModal()) << c.name;
+    EXPECT_EQ(c.expected == kSwallowed ? IDOK : c.expected, box.DoModal()) << c.name;
   }
 }
 
