@@ -18,6 +18,7 @@
 // dialog through the framework's message loop.
 #pragma once
 #include "CGnomeDialog.h"
+#include "OrnUtlApi.h"
 #include "controls/CMultiModeButton.h"
 #include <afxcmn.h>
 

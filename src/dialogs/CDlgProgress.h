@@ -10,6 +10,7 @@
 //   dlg.DestroyWindow();
 #pragma once
 #include "CGnomeDialog.h"
+#include "OrnUtlApi.h"
 #include "controls/CTextProgressCtrl.h"
 
 class ORNUTL_API CDlgProgress : public CGnomeDialog {

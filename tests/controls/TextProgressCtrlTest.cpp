@@ -8,6 +8,7 @@
 #include <memory>
 #include "GdiCount.h"
 #include "OrnPalette.h"
+#include "SubclassHost.h"
 #include "TestSupport.h"
 
 using namespace orntest;
@@ -25,16 +26,7 @@ class CProbeProgress : public CTextProgressCtrl {
   using CTextProgressCtrl::m_nMarqueeDir;
 };
 
-class CProgressHost : public CDialog {
- public:
-  CProbeProgress m_bar;
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kBarId, m_bar);
-  }
-};
+typedef CSubclassHost<CProbeProgress, kBarId> CProgressHost;
 
 DialogTemplate HostTemplate(DWORD barStyle = 0) {
   DialogTemplate t(L"Progress", 240, 120);
@@ -50,14 +42,14 @@ class TextProgress : public ::testing::Test {
   void SetUp() override {
     TestApp();
     ASSERT_TRUE(host.CreateIndirect(tmpl.Get()));
-    host.m_bar.MoveWindow(10, 10, kBarWidth, kBarHeight);
+    host.m_ctrl.MoveWindow(10, 10, kBarWidth, kBarHeight);
     // Text without anti-aliasing, so its pixels are exactly the text colours.
     LOGFONTW lf{};
     lf.lfHeight = -11;
     lf.lfQuality = NONANTIALIASED_QUALITY;
     wcscpy(lf.lfFaceName, ornpal::kSansSerifFace);
     font.CreateFontIndirect(&lf);
-    host.m_bar.SetFont(&font);
+    host.m_ctrl.SetFont(&font);
     host.ShowWindow(SW_SHOWNOACTIVATE);
     PumpMessages();
   }
@@ -100,7 +92,7 @@ class TextProgress : public ::testing::Test {
 // The platform's messages, answered by the control
 
 TEST_F(TextProgress, RangeMessages) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   EXPECT_EQ(MAKELONG(0, 100), Send(bar, PBM_SETRANGE, 0, 0x00C80000));  // old range, packed
   PBRANGE range{-1, -1};
   EXPECT_EQ(200, Send(bar, PBM_GETRANGE, 0, (LPARAM)&range));  // wParam 0: the upper end
@@ -123,7 +115,7 @@ TEST_F(TextProgress, RangeMessages) {
 }
 
 TEST_F(TextProgress, PositionAndStepMessages) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   struct Case {
     const char* name;
     UINT msg;
@@ -157,7 +149,7 @@ TEST_F(TextProgress, PositionAndStepMessages) {
 }
 
 TEST_F(TextProgress, ColourMessages) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   // Defaults: the bar grey of the palette, system colours for the rest.
   EXPECT_EQ(ornpal::progress::kBar, bar.GetBarColor());
   EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), bar.GetBarBkColor());
@@ -186,7 +178,7 @@ TEST_F(TextProgress, ColourMessages) {
 }
 
 TEST_F(TextProgress, TextOptionMessages) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   EXPECT_EQ(TRUE, bar.SetShowPercent(FALSE));
   EXPECT_EQ(FALSE, bar.SetShowPercent(TRUE));
   EXPECT_EQ((DWORD)DT_CENTER, bar.AlignText(DT_RIGHT));
@@ -194,7 +186,7 @@ TEST_F(TextProgress, TextOptionMessages) {
 }
 
 TEST_F(TextProgress, RepaintsAtOnceOnEveryChange) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   bar.UpdateWindow();
   MessageRecorder rec;
   rec.Watch(bar.m_hWnd, L"bar");
@@ -227,7 +219,7 @@ TEST_F(TextProgress, RepaintsAtOnceOnEveryChange) {
 // Marquee
 
 TEST_F(TextProgress, MarqueeModeAndItsTimer) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   EXPECT_EQ(1, Send(bar, PBM_SETMARQUEE, TRUE, 30));
   EXPECT_TRUE(bar.GetStyle() & PBS_MARQUEE);
   EXPECT_EQ(FALSE, bar.SetShowPercent(FALSE)) << "the percentage went off";
@@ -262,7 +254,7 @@ TEST_F(TextProgress, MarqueeModeAndItsTimer) {
 TEST_F(TextProgress, TwoMarqueesKeepTheirOwnDirections) {
   CProbeProgress second;
   ASSERT_TRUE(second.SubclassDlgItem(kBarId + 1, &host));
-  CTextProgressCtrl& first = host.m_bar;
+  CTextProgressCtrl& first = host.m_ctrl;
   first.SetMarquee(FALSE, 0);
   second.SetMarquee(FALSE, 0);
   first.SetPos(120);  // at the upper limit: the next tick turns it
@@ -271,13 +263,13 @@ TEST_F(TextProgress, TwoMarqueesKeepTheirOwnDirections) {
   Send(second, WM_TIMER, CTextProgressCtrl::kMarqueeTimer);
   EXPECT_EQ(119, first.GetPos());
   EXPECT_EQ(51, second.GetPos()) << "still on its way up";
-  EXPECT_EQ(-1, host.m_bar.m_nMarqueeDir);
+  EXPECT_EQ(-1, host.m_ctrl.m_nMarqueeDir);
   EXPECT_EQ(1, second.m_nMarqueeDir);
   second.UnsubclassWindow();
 }
 
 TEST_F(TextProgress, MarqueeLimitNeverFallsBelowANegativeRangesUpperEnd) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   bar.SetRange32(-100, -10);
   bar.SetMarquee(FALSE, 0);
   bar.SetPos(0);
@@ -287,7 +279,7 @@ TEST_F(TextProgress, MarqueeLimitNeverFallsBelowANegativeRangesUpperEnd) {
 }
 
 TEST_F(TextProgress, MarqueeBlockGeometry) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   bar.SetMarquee(FALSE, 0);  // 20 % block: 40 pixels of the 200
   const COLORREF kBlock = ornpal::progress::kBar, kBack = ::GetSysColor(COLOR_BTNFACE);
   bar.SetPos(50);  // leading edge at 100: the block covers 60..99, each part inset by one
@@ -311,7 +303,7 @@ TEST_F(TextProgress, MarqueeBlockGeometry) {
 // Painting
 
 TEST_F(TextProgress, HalfwayBarAndItsPercentage) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   bar.SetPos(50);
   auto canvas = Paint(bar);
   EXPECT_EQ(ornpal::progress::kBorder, canvas->At(0, 0));
@@ -326,7 +318,7 @@ TEST_F(TextProgress, HalfwayBarAndItsPercentage) {
 }
 
 TEST_F(TextProgress, PercentageIsRounded) {
-  CProbeProgress& bar = host.m_bar;
+  CProbeProgress& bar = host.m_ctrl;
   TextOnly(bar);
   bar.SetRange32(0, 200);
   bar.SetPos(33);  // 16.5 % shows as 17 %
@@ -341,7 +333,7 @@ TEST_F(TextProgress, PercentageIsRounded) {
 }
 
 TEST_F(TextProgress, WindowTextAndAlignment) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   TextOnly(bar);
   auto textColumns = [&](const PixelCanvas& c, int* first, int* last) {
     *first = -1;
@@ -376,7 +368,7 @@ TEST_F(TextProgress, WindowTextAndAlignment) {
 }
 
 TEST_F(TextProgress, EmptyRangePaintsNothing) {
-  CTextProgressCtrl& bar = host.m_bar;
+  CTextProgressCtrl& bar = host.m_ctrl;
   bar.SetRange32(10, 10);
   auto canvas = Paint(bar);
   EXPECT_EQ(kBarWidth * kBarHeight, canvas->Count(ornpal::kTransparentKey, CRect(0, 0, kBarWidth, kBarHeight)));
@@ -390,7 +382,7 @@ TEST(TextProgressVertical, FillsFromTheBottomWithRotatedText) {
   DialogTemplate tmpl = HostTemplate(PBS_VERTICAL);
   CProgressHost host;
   ASSERT_TRUE(host.CreateIndirect(tmpl.Get()));
-  CProbeProgress& bar = host.m_bar;
+  CProbeProgress& bar = host.m_ctrl;
   bar.MoveWindow(10, 10, 30, 200);
   bar.SetPos(25);
   PixelCanvas canvas(30, 200);
@@ -468,7 +460,7 @@ TEST(TextProgressVertical, FontComesFromTheControlTheParentOrTheDefaultGuiFont) 
 // Resources
 
 TEST_F(TextProgress, ManyPaintsLeakNothing) {
-  CProbeProgress& bar = host.m_bar;
+  CProbeProgress& bar = host.m_ctrl;
   bar.SetWindowText(L"Series ");
   auto paintAll = [&] {
     for (int pos : {0, 37, 100}) {
