@@ -128,16 +128,17 @@ int CGalleryApp::Render(const CString& folder) {
       ++failures;
       continue;
     }
-    page->SetWindowPos(nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
-    page->ShowWindow(SW_SHOW);
-    page->UpdateWindow();
+    CWnd* shown = page->Shown();
+    shown->SetWindowPos(nullptr, 20, 20, 0, 0, SWP_NOSIZE | SWP_NOZORDER);
+    shown->ShowWindow(SW_SHOW);
+    shown->UpdateWindow();
     Pump();
-    page->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
+    shown->RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_ERASE | RDW_FRAME | RDW_ALLCHILDREN | RDW_UPDATENOW);
     Pump();
-    HBITMAP shot = CaptureWindow(page->m_hWnd);
+    HBITMAP shot = CaptureWindow(shown->m_hWnd);
     std::vector<HWND> overlays;
     page->OverlayWindows(overlays);
-    AddOverlays(shot, page->m_hWnd, overlays);
+    AddOverlays(shot, shown->m_hWnd, overlays);
     CString path = dir + page->Name() + L".png";
     if (SaveBitmapAsPng(shot, path)) {
       // Print the path the way the caller knows it (a Unix path under Wine).

@@ -16,6 +16,9 @@ class CGalleryPage : public CDialog {
   virtual short Height() const { return 200; }
   BOOL CreatePage(CWnd* pParent);
   INT_PTR RunModal();
+  // The window the gallery shows and renders: the page itself, or a dialog of the library
+  // that the page opens over itself (owned by the page, destroyed with it).
+  virtual CWnd* Shown() { return this; }
   // Windows the page shows that are not its children (a combo box's open list lives on the
   // desktop): the rendering copies each over the page at its place.
   virtual void OverlayWindows(std::vector<HWND>& windows) const { (void)windows; }

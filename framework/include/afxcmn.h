@@ -5,6 +5,8 @@
 #include "fw/CListCtrl.h"
 #include "fw/CHeaderCtrl.h"
 #include "fw/CScrollBar.h"
+#include "fw/CProgressCtrl.h"
+#include "fw/CRichEditCtrl.h"
 #include "fw/CSliderCtrl.h"
 #include "fw/CTabCtrl.h"
 #include "fw/CTreeCtrl.h"

@@ -25,3 +25,18 @@ void CResourceSwitch::Restore() {
   m_hSaved = nullptr;
   m_bSwitched = FALSE;
 }
+
+HINSTANCE CResourceSwitch::SwitchToLibrary(BOOL* pbFound, LPCWSTR lpszModuleName) {
+  CResourceSwitch sw(lpszModuleName);
+  BOOL bFound = sw.Switch();
+  if (pbFound) *pbFound = bFound;
+  HINSTANCE hSaved = sw.m_hSaved;
+  sw.m_bSwitched = FALSE;  // the caller restores, through RestoreSaved
+  return hSaved;
+}
+
+void CResourceSwitch::RestoreSaved(HINSTANCE& hSaved) {
+  if (!hSaved) return;
+  AfxSetResourceHandle(hSaved);
+  hSaved = nullptr;
+}

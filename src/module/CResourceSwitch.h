@@ -32,6 +32,15 @@ class CResourceSwitch {
   HINSTANCE GetLibraryHandle() const { return m_hLibrary; }  // null when not found
   HINSTANCE GetSavedHandle() const { return m_hSaved; }      // what Restore puts back
 
+  // The same switch for an object that keeps the module to restore in a handle of its own
+  // across calls (the library's dialogs switch in one call and restore in another). Returns
+  // the module to restore later, null when there is nothing to restore (the library was
+  // current already, or could not be found); *pbFound receives whether it was found.
+  static HINSTANCE SwitchToLibrary(BOOL* pbFound = nullptr, LPCWSTR lpszModuleName = kLibraryFileName);
+  // Makes hSaved current again when it is not null, then clears it, so a second call
+  // restores nothing.
+  static void RestoreSaved(HINSTANCE& hSaved);
+
  private:
   LPCWSTR m_lpszModuleName;       // module searched by Switch
   HINSTANCE m_hLibrary = nullptr; // the module found by the last Switch

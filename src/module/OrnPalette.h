@@ -118,4 +118,32 @@ constexpr COLORREF kDisabledArrow = ornpal::kDisabledText;
 constexpr COLORREF kDisabledButton = kDisabledFace;
 }  // namespace combo
 
+// --- Dialog frame, message box, progress dialog and text progress bar --------------------
+namespace frame {
+constexpr COLORREF kOutline = kBlack;             // behind the rounded frame and its outline
+constexpr COLORREF kFace = kDialogFace;           // client area and the frame's interior
+constexpr COLORREF kSeparator = 0x000C0B0B;       // line under the caption strip
+constexpr COLORREF kBorderDark = 0x00505050;      // outer and inner stripes of the borders
+constexpr COLORREF kBorderMid = kDialogFace;      // middle stripe of the borders
+constexpr COLORREF kTopHighlight = 0x00D6A995;    // line along the top edge
+constexpr COLORREF kCaptionText = kWhite;
+constexpr COLORREF kFieldText = kWhite;           // edit and list box text on kFieldFace
+constexpr COLORREF kStaticText = kWhite;          // static text on the dialog face
+}  // namespace frame
+
+namespace msgbox {
+constexpr COLORREF kFace = kDarkFace;             // dialog background
+constexpr COLORREF kButtonFace = menu::kSelectionFrame;
+constexpr COLORREF kButtonText = kWhite;
+constexpr COLORREF kMessageText = kWhite;
+constexpr const wchar_t* kMessageFontFace = kCaptionFace;
+constexpr LONG kMessageFontTwips = 220;           // 11 points
+}  // namespace msgbox
+
+namespace progress {
+constexpr COLORREF kDialogBrush = 0x00282828;     // answered to the progress dialog's own colour request
+constexpr COLORREF kBar = 0x00A0A0A0;             // filled part, marquee block
+constexpr COLORREF kBorder = 0x00141414;          // one-pixel border of the bar
+}  // namespace progress
+
 }  // namespace ornpal

@@ -35,6 +35,11 @@
 #include "lists/CColorListCtrl.h"
 #include "lists/CKPTListCtrl.h"
 
+// Text progress bar; dialogs.
+#include "controls/CTextProgressCtrl.h"
+#include "dialogs/CGnomeDialog.h"
+#include "dialogs/CDlgMsgBox.h"
+#include "dialogs/CDlgProgress.h"
 // Check list box, colour slider, colour static, colour tab control, range edit, group box.
 #include "lists/CCustomCheckListBox.h"
 #include "controls/CColorSliderCtrl.h"
