@@ -4,7 +4,8 @@
 //             plain FindFirstFile/FindNextFile walk of the same folder plus inserting as
 //             many plain items (text only) into a plain tree view, painted the same way
 //   collapse  closing that level again (the tree gives back its 10 000 items)
-//   select    SetSelPath to a folder 30 levels deep, from a fresh tree
+//   select    SetSelPath to a folder 30 levels deep, from a fresh tree and again, against
+//             walking each folder on the way into a plain tree view and expanding it
 //   reasons   what the two per-entry costs that the tree avoids would have cost: reading
 //             each subfolder for its expand button, and asking the shell for icons by path
 // Icons come from the system image list by index (SHGFI_SYSICONINDEX, no icon handle is
@@ -12,7 +13,8 @@
 // one answer per extension, asked by attributes (SHGFI_USEFILEATTRIBUTES: no disk access);
 // drive roots, read-only or system folders and types whose icon comes from the file itself
 // are asked by path. Expand buttons are decided only for the items the tree asks about.
-// Each figure is the best of several rounds. Run: bench_tree.exe [rounds]
+// Each figure is the best of several rounds; the rounds of a figure and of its baseline
+// alternate, so that both meet the same load. Run: bench_tree.exe [rounds]
 #include "BenchClock.h"
 #include <OrnUtl.h>
 #include <algorithm>
@@ -29,18 +31,6 @@ const int kDepth = 30;
 // A framework parent window, so that the tree's notifications are reflected to it as in a
 // host dialog.
 class CBenchParent : public CWnd {};
-
-template <class F>
-double Best(int rounds, F f) {
-  double best = 1e30;
-  for (int i = 0; i < rounds; ++i) {
-    double t0 = Now();
-    f();
-    double t = Now() - t0;
-    if (t < best) best = t;
-  }
-  return best;
-}
 
 // Runs a shell command on the Unix side under Wine and waits for marker to exist: tens of
 // thousands of new names are made there at once, where the system's calls take minutes
@@ -126,6 +116,8 @@ void PaintFirstPage(HWND hTree) {
   ::ReleaseDC(nullptr, screen);
 }
 
+bool IsDots(const wchar_t* name) { return name[0] == L'.' && (!name[1] || (name[1] == L'.' && !name[2])); }
+
 // The baseline: the folder walked once, its names kept, then as many plain items inserted
 // under one plain item, redraw off as the tree does it, and the first page painted.
 int PlainExpand(const CString& folder, HWND hTree) {
@@ -134,7 +126,7 @@ int PlainExpand(const CString& folder, HWND hTree) {
   HANDLE h = ::FindFirstFileW(folder + L"\\*.*", &fd);
   if (h != INVALID_HANDLE_VALUE) {
     do {
-      if (fd.cFileName[0] == L'.' && (!fd.cFileName[1] || (fd.cFileName[1] == L'.' && !fd.cFileName[2]))) continue;
+      if (IsDots(fd.cFileName)) continue;
       names.push_back(fd.cFileName);
     } while (::FindNextFileW(h, &fd));
     ::FindClose(h);
@@ -165,22 +157,37 @@ HTREEITEM Child(CDirTreeCtrl& tree, HTREEITEM hParent, LPCWSTR text) {
   return nullptr;
 }
 
+// The baseline of a collapse: the plain tree's one top item closed with a reset, which gives
+// back its children as the directory tree does.
+void PlainCollapse(HWND hTree) {
+  HTREEITEM hTop = (HTREEITEM)::SendMessageW(hTree, TVM_GETNEXTITEM, TVGN_ROOT, 0);
+  ::SendMessageW(hTree, TVM_EXPAND, TVE_COLLAPSE | TVE_COLLAPSERESET, (LPARAM)hTop);
+}
+
 struct LevelFigures {
-  double tPlain, tTree, tCollapse;
+  double tPlain, tTree, tPlainCollapse, tCollapse;
   int nPlain, nTree;
 };
 
+// Rounds alternate between the baseline and the tree, so that both meet the same load of
+// a shared machine; each keeps its best round.
 LevelFigures MeasureLevel(int rounds, const CString& root, LPCWSTR level, BOOL bFiles, HWND hPlain,
                           CDirTreeCtrl& tree) {
   LevelFigures f{};
-  f.tPlain = Best(rounds, [&] { f.nPlain = PlainExpand(root + level, hPlain); });
-  f.tTree = f.tCollapse = 1e30;
+  f.tPlain = f.tTree = f.tPlainCollapse = f.tCollapse = 1e30;
   for (int i = 0; i < rounds; ++i) {
+    double t0 = Now();
+    f.nPlain = PlainExpand(root + level, hPlain);
+    f.tPlain = std::min(f.tPlain, Now() - t0);
+    t0 = Now();
+    PlainCollapse(hPlain);
+    f.tPlainCollapse = std::min(f.tPlainCollapse, Now() - t0);
+
     tree.DisplayTree(root, bFiles);
     HTREEITEM hTop = tree.GetRootItem();
     tree.Expand(hTop, TVE_EXPAND);
     HTREEITEM hLevel = Child(tree, hTop, level);
-    double t0 = Now();
+    t0 = Now();
     tree.Expand(hLevel, TVE_EXPAND);
     PaintFirstPage(tree.m_hWnd);
     double t1 = Now();
@@ -193,6 +200,56 @@ LevelFigures MeasureLevel(int rounds, const CString& root, LPCWSTR level, BOOL b
     f.tCollapse = std::min(f.tCollapse, t3 - t2);
   }
   return f;
+}
+
+// The baseline of a selection by path: from an empty plain tree with the drives at the top,
+// each folder on the way walked once and its entries inserted as plain items under the
+// item of that folder, which is then expanded; the last one is selected.
+bool PlainSelect(const CString& path, HWND hTree) {
+  ::SendMessageW(hTree, TVM_DELETEITEM, 0, (LPARAM)TVI_ROOT);
+  TVINSERTSTRUCTW is{};
+  is.hInsertAfter = TVI_LAST;
+  is.item.mask = TVIF_TEXT;
+  wchar_t drives[512] = {0};
+  ::GetLogicalDriveStringsW(511, drives);
+  HTREEITEM hNext = nullptr;
+  for (const wchar_t* p = drives; *p; p += wcslen(p) + 1) {
+    std::wstring text(p, 2);
+    is.hParent = TVI_ROOT;
+    is.item.pszText = const_cast<LPWSTR>(text.c_str());
+    HTREEITEM h = (HTREEITEM)::SendMessageW(hTree, TVM_INSERTITEMW, 0, (LPARAM)&is);
+    if (_wcsicmp(text.c_str(), path.Left(2)) == 0) hNext = h;
+  }
+  // The last folder is read too, as the tree expands the item it selects.
+  CString folder = path.Left(2);
+  for (int nStart = 3; hNext;) {
+    const bool bLast = nStart > path.GetLength();
+    int nEnd = bLast ? -1 : path.Find(L'\\', nStart);
+    if (nEnd < 0) nEnd = path.GetLength();
+    CString component = bLast ? CString() : path.Mid(nStart, nEnd - nStart);
+    HTREEITEM hParent = hNext, hFound = nullptr;
+    ::SendMessageW(hTree, WM_SETREDRAW, FALSE, 0);
+    WIN32_FIND_DATAW fd;
+    HANDLE h = ::FindFirstFileW(folder + L"\\*.*", &fd);
+    if (h != INVALID_HANDLE_VALUE) {
+      do {
+        if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) || IsDots(fd.cFileName)) continue;
+        is.hParent = hParent;
+        is.item.pszText = fd.cFileName;
+        HTREEITEM hItem = (HTREEITEM)::SendMessageW(hTree, TVM_INSERTITEMW, 0, (LPARAM)&is);
+        if (component.CompareNoCase(fd.cFileName) == 0) hFound = hItem;
+      } while (::FindNextFileW(h, &fd));
+      ::FindClose(h);
+    }
+    ::SendMessageW(hTree, WM_SETREDRAW, TRUE, 0);
+    ::SendMessageW(hTree, TVM_EXPAND, TVE_EXPAND, (LPARAM)hParent);
+    if (bLast) break;
+    hNext = hFound;
+    folder += L"\\" + component;
+    nStart = nEnd + 1;
+  }
+  if (hNext) ::SendMessageW(hTree, TVM_SELECTITEM, TVGN_CARET, (LPARAM)hNext);
+  return hNext != nullptr;
 }
 
 // The expand-button reading the tree leaves to the items it shows: one short listing per
@@ -225,7 +282,7 @@ double IconByPath(const CString& folder, int n) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 3;
+  const int rounds = argc > 1 ? std::max(1, std::atoi(argv[1])) : 5;
   INITCOMMONCONTROLSEX icc{sizeof(icc), ICC_TREEVIEW_CLASSES};
   ::InitCommonControlsEx(&icc);
   CBenchParent parent;
@@ -258,8 +315,13 @@ int main(int argc, char** argv) {
   std::printf("  %-58s %9.3f %8d %7.2f\n", "10 000 subfolders: CDirTreeCtrl", dirs.tTree, dirs.nTree, dirs.tTree / dirs.tPlain);
   std::printf("  %-58s %9.3f %8d %7.2f\n", "10 000 files: plain walk + plain tree items", files.tPlain, files.nPlain, 1.0);
   std::printf("  %-58s %9.3f %8d %7.2f\n", "10 000 files: CDirTreeCtrl (files shown)", files.tTree, files.nTree, files.tTree / files.tPlain);
-  std::printf("  %-58s %9.3f\n", "collapsing the 10 000 subfolders again", dirs.tCollapse);
-  std::printf("  %-58s %9.3f\n\n", "collapsing the 10 000 files again", files.tCollapse);
+  std::printf("Collapsing that folder again, its items given back (best of %d rounds)\n", rounds);
+  std::printf("  %-58s %9.3f %8s %7.2f\n", "10 000 subfolders: plain tree, collapse with reset", dirs.tPlainCollapse, "", 1.0);
+  std::printf("  %-58s %9.3f %8s %7.2f\n", "10 000 subfolders: CDirTreeCtrl", dirs.tCollapse, "",
+              dirs.tCollapse / dirs.tPlainCollapse);
+  std::printf("  %-58s %9.3f %8s %7.2f\n", "10 000 files: plain tree, collapse with reset", files.tPlainCollapse, "", 1.0);
+  std::printf("  %-58s %9.3f %8s %7.2f\n\n", "10 000 files: CDirTreeCtrl", files.tCollapse, "",
+              files.tCollapse / files.tPlainCollapse);
 
   CString deep = root + L"deep";
   for (int i = 1; i <= kDepth; ++i) {
@@ -267,15 +329,30 @@ int main(int argc, char** argv) {
     level.Format(L"\\L%d", i);
     deep += level;
   }
-  BOOL bFound = FALSE;
-  double tSelect = Best(rounds, [&] {
+  BOOL bFound = TRUE;
+  bool bPlainFound = true;
+  double tPlainSelect = 1e30, tSelect = 1e30, tSelectAgain = 1e30;
+  for (int i = 0; i < rounds; ++i) {
+    double t0 = Now();
+    bPlainFound = PlainSelect(deep, hPlain) && bPlainFound;
+    double t1 = Now();
     tree.DisplayTree(nullptr, FALSE);
-    bFound = tree.SetSelPath(deep);
-  });
-  double tSelectAgain = Best(rounds, [&] { bFound = bFound && tree.SetSelPath(deep); });
+    double t2 = Now();
+    bFound = tree.SetSelPath(deep) && bFound;
+    double t3 = Now();
+    bFound = tree.SetSelPath(deep) && bFound;
+    double t4 = Now();
+    tPlainSelect = std::min(tPlainSelect, t1 - t0);
+    tSelect = std::min(tSelect, t3 - t2);
+    tSelectAgain = std::min(tSelectAgain, t4 - t3);
+  }
   std::printf("SetSelPath to a folder %d levels deep (drives mode, best of %d rounds)\n", kDepth, rounds);
-  std::printf("  %-58s %9.3f %s\n", "from a fresh tree", tSelect, bFound ? "" : "NOT FOUND");
-  std::printf("  %-58s %9.3f\n\n", "again, every level on the way re-read", tSelectAgain);
+  std::printf("  %-58s %9.3f %8s %7.2f %s\n", "plain: each folder on the way walked into a plain tree", tPlainSelect, "",
+              1.0, bPlainFound ? "" : "NOT FOUND");
+  std::printf("  %-58s %9.3f %8s %7.2f %s\n", "CDirTreeCtrl from a fresh tree", tSelect, "", tSelect / tPlainSelect,
+              bFound ? "" : "NOT FOUND");
+  std::printf("  %-58s %9.3f %8s %7.2f\n\n", "CDirTreeCtrl again, every level on the way re-read", tSelectAgain, "",
+              tSelectAgain / tPlainSelect);
 
   double tButtons = EveryButtonRead(root + L"dirs");
   double tIcon = IconByPath(root + L"dirs", 20);

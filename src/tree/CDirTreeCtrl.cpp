@@ -85,6 +85,7 @@ BOOL CDirTreeCtrl::DisplayTree(LPCTSTR strRoot, BOOL bFiles) {
     CString root = WithBackslash(strRoot);
     // A root that is missing or is no folder adds nothing: its content would otherwise land
     // at the top level. AddItem checks a drive root, which has no attributes without media.
+    CQuietErrorMode quiet;
     DWORD dwAttr = IsDriveRoot(root) ? FILE_ATTRIBUTE_DIRECTORY : ::GetFileAttributesW(WithoutBackslash(root));
     HTREEITEM hTop = nullptr;
     if (dwAttr != INVALID_FILE_ATTRIBUTES && (dwAttr & FILE_ATTRIBUTE_DIRECTORY)) hTop = AddItem(TVI_ROOT, root);
@@ -183,6 +184,7 @@ HTREEITEM CDirTreeCtrl::AddItem(HTREEITEM hParent, LPCTSTR strPath) {
     }
     return AddEntry(hParent, path, WithoutBackslash(path), FILE_ATTRIBUTE_DIRECTORY);
   }
+  CQuietErrorMode quiet;
   DWORD dwAttr = ::GetFileAttributesW(WithoutBackslash(path));
   if (dwAttr == INVALID_FILE_ATTRIBUTES) {
     m_strError = kNoFileInfo;
@@ -354,6 +356,8 @@ BOOL CDirTreeCtrl::IsValidPath(LPCTSTR strPath) {
   if (!strPath || !*strPath) return FALSE;
   int nLength = 0;
   if (!FindTopItem(Upper(strPath), nLength)) return FALSE;
+  // A path on a drive without media fails here instead of asking the user for a disk.
+  CQuietErrorMode quiet;
   return _waccess(strPath, 2) == 0;
 }
 

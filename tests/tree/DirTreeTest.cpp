@@ -373,8 +373,8 @@ TEST_F(DirTreeTest, TheSystemImageListOutlivesTheControl) {
   {
     CTreeHost second;
     ASSERT_TRUE(second.CreateIndirect(tmpl.Get()));
-    ASSERT_TRUE(second.m_tree.DisplayTree(base().c_str(), FALSE));
-    EXPECT_EQ(hSystem, second.m_tree.m_imgList.GetSafeHandle());
+    ASSERT_TRUE(second.m_ctrl.DisplayTree(base().c_str(), FALSE));
+    EXPECT_EQ(hSystem, second.m_ctrl.m_imgList.GetSafeHandle());
     second.DestroyWindow();
   }
   host.DestroyWindow();

@@ -4,6 +4,7 @@
 #pragma once
 #include <gtest/gtest.h>
 #include "TestSupport.h"
+#include "SubclassHost.h"
 #include "../util/FsTestHelpers.h"
 #include <OrnUtl.h>
 #include <string>
@@ -34,16 +35,7 @@ inline orntest::DialogTemplate TreeTemplate(DWORD style = kTreeStyle, short cx =
   return t;
 }
 
-class CTreeHost : public CDialog {
- public:
-  CTestDirTree m_tree;
-
- protected:
-  void DoDataExchange(CDataExchange* pDX) override {
-    CDialog::DoDataExchange(pDX);
-    DDX_Control(pDX, kTreeId, m_tree);
-  }
-};
+typedef orntest::CSubclassHost<CTestDirTree, kTreeId> CTreeHost;
 
 // A host dialog with the tree, made in SetUp, and a temporary folder tree.
 class DirTreeFixture : public ::testing::Test {
@@ -58,7 +50,7 @@ class DirTreeFixture : public ::testing::Test {
     ASSERT_TRUE(::CreateDirectoryW(m_base.c_str(), nullptr));
     ASSERT_TRUE(host.CreateIndirect(tmpl.Get()));
   }
-  CTestDirTree& tree() { return host.m_tree; }
+  CTestDirTree& tree() { return host.m_ctrl; }
 
   // The folder each test fills: a fresh one below the temporary folder, whose name may be
   // left over from an earlier run that ended early (process ids come back). Ends with a
