@@ -22,6 +22,9 @@ function(orn_run what)
   endif()
 endfunction()
 
+# A fresh build folder: a cache kept from an earlier run would still name the package it
+# found then.
+file(REMOVE_RECURSE ${host_bin})
 orn_run("configuring the host" ${CMAKE_COMMAND} -S ${host_src} -B ${host_bin} -G Ninja
         -DCMAKE_TOOLCHAIN_FILE=${prefix}/lib/cmake/OrnUtl/toolchain-${ORN_ARCH}.cmake
         -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)
