@@ -7,22 +7,12 @@
 # (emptied first), as a host developer gets it.
 # The version is the project's, read from the build tree's cache.
 cmake_minimum_required(VERSION 3.20)
-foreach(var ORN_BINARY_DIR ORN_ARCH ORN_WORK ORN_OUT)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "${var} is not set")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/OrnScriptSupport.cmake)
+orn_require(ORN_BINARY_DIR ORN_ARCH ORN_WORK ORN_OUT)
 load_cache(${ORN_BINARY_DIR} READ_WITH_PREFIX orn_ CMAKE_PROJECT_VERSION CMAKE_OBJCOPY CMAKE_OBJDUMP)
 set(name OrnUtl-${orn_CMAKE_PROJECT_VERSION}-${ORN_ARCH})
 set(pkg ${ORN_WORK}/${name})
 set(debug ${ORN_WORK}/debug)
-
-function(orn_run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc})")
-  endif()
-endfunction()
 
 # The sections of a PE file, by name.
 function(orn_sections out file)
