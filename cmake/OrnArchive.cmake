@@ -34,13 +34,14 @@ file(MAKE_DIRECTORY ${debug}/bin ${ORN_OUT})
 orn_run("installing ${ORN_BINARY_DIR}" ${CMAKE_COMMAND} --install ${ORN_BINARY_DIR} --prefix ${pkg})
 
 # The library's DLLs lose their debug information to a file of their own, and keep a link
-# to it by which the debugger finds it beside them. The C++ runtime comes from the toolchain
-# with its debug information left in: it is only stripped.
+# to it by which the debugger finds it beside them. The C++ runtime DLLs are the
+# toolchain's: they are stripped of their symbol table (half of libstdc++-6.dll), which
+# their exports do not need, and get no debug file.
 file(GLOB dlls ${pkg}/bin/*.dll)
 foreach(dll IN LISTS dlls)
   get_filename_component(base ${dll} NAME)
   if(base MATCHES "^lib")
-    orn_run("stripping ${base}" ${orn_CMAKE_OBJCOPY} --strip-debug ${dll})
+    orn_run("stripping ${base}" ${orn_CMAKE_OBJCOPY} --strip-all ${dll})
     continue()
   endif()
   orn_run("keeping the debug information of ${base}"
