@@ -5,6 +5,7 @@
 #include "BenchClock.h"
 #include <OrnUtl.h>
 #include <stdio.h>
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -12,7 +13,7 @@ namespace {
 const int kFoldersPerPart = 50;
 const int kFilesPerFolder = 100;
 const int kParts = 10;  // 10 x 50 folders x 100 files = 50 000 files
-const int kRuns = 3;
+const int kRuns = 7;
 
 // root\pP\dD\fF.bin with sizes from a fixed pseudo-random sequence (0..1023 bytes).
 bool MakeTree(const CString& root) {
@@ -81,12 +82,19 @@ double Best(F f, int runs = kRuns) {
   return best;
 }
 
+// The call alone: the array is made before and destroyed after the clock runs (freeing
+// 50 000 records in size order costs the heap more than in the order they were made,
+// which is no part of filling the array).
 template <class ARRAY>
 double TimeAddDir(const CString& root, LONG mode, int* pCount, int runs = kRuns) {
-  return Best([&] {
+  double best = 1e30;
+  for (int i = 0; i < runs; ++i) {
     ARRAY a;
+    double t0 = Now();
     *pCount = a.AddDir(root, L"*.*", TRUE, mode, FALSE, nullptr, nullptr);
-  }, runs);
+    best = std::min(best, Now() - t0);
+  }
+  return best;
 }
 
 bool IsSorted(const CString& root) {
@@ -122,12 +130,17 @@ int main() {
   for (int s = 0; s < 2; ++s) {
     const CString& r = sizes[s].root;
     PlainWalk(r);  // warm the file system's caches
+    // The three are timed in turns, so that a burst of other load on the machine falls on
+    // all of them alike; each keeps its best run.
     int walked = 0, n0 = 0, n2 = 0;
-    double tWalk = Best([&] { walked = PlainWalk(r); });
-    double t0m = TimeAddDir<CFileInfoArray>(r, CFileInfoArray::ADD_APPEND, &n0);
-    double t2m = TimeAddDir<CFileInfoArray>(r, CFileInfoArray::ADD_SIZE_ASCENDING, &n2);
+    double tWalk = 1e30, t0m = 1e30, t2m = 1e30;
+    for (int run = 0; run < kRuns; ++run) {
+      tWalk = std::min(tWalk, Best([&] { walked = PlainWalk(r); }, 1));
+      t0m = std::min(t0m, TimeAddDir<CFileInfoArray>(r, CFileInfoArray::ADD_APPEND, &n0, 1));
+      t2m = std::min(t2m, TimeAddDir<CFileInfoArray>(r, CFileInfoArray::ADD_SIZE_ASCENDING, &n2, 1));
+    }
     mode2Time[s] = t2m;
-    printf("%ls (best of %d runs)\n", sizes[s].label, kRuns);
+    printf("%ls (best of %d runs, taken in turns)\n", sizes[s].label, kRuns);
     printf("  %-40s %9s %8s %8s\n", "", "seconds", "entries", "ratio");
     printf("  %-40s %9.3f %8d %8.2f\n", "plain FindFirstFile/FindNextFile walk", tWalk, walked, 1.0);
     printf("  %-40s %9.3f %8d %8.2f\n", "AddDir mode 0 (append)", t0m, n0, t0m / tWalk);
@@ -141,7 +154,7 @@ int main() {
   }
   printf("Mode 2 growth from 5 000 to 50 000 files: x%.1f time for x10 files (linear would be x10)\n",
          mode2Time[1] / mode2Time[0]);
-  printf("Target: mode 0 within 1.5x of the plain walk.\n");
+  printf("Aim: mode 0 within 1.1x and mode 2 within 1.2x of the plain walk.\n");
 
   printf("\nRemoving the tree...\n");
   t0 = Now();

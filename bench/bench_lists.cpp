@@ -6,6 +6,7 @@
 //   repaint   a full repaint of a 40-row owner-drawn CKPTListCtrl into a memory DC
 // Redraw is off while rows are added, as a host fills a list. Run: bench_lists.exe [rows] [rounds]
 #include <OrnUtl.h>
+#include "module/CScopedSelect.h"
 #include <cstdio>
 #include <cstdlib>
 #include <algorithm>
@@ -183,16 +184,17 @@ int main(int argc, char** argv) {
   HDC mem = ::CreateCompatibleDC(screen);
   HBITMAP bmp = ::CreateCompatibleBitmap(screen, 800, height);
   ::ReleaseDC(nullptr, screen);
-  HGDIOBJ old = ::SelectObject(mem, bmp);
-  const int reps = 200;
-  kpt.SendMessage(WM_PRINTCLIENT, (WPARAM)mem, PRF_CLIENT | PRF_ERASEBKGND);
-  double tPaint = Time([&] {
-    for (int i = 0; i < reps; ++i) kpt.SendMessage(WM_PRINTCLIENT, (WPARAM)mem, PRF_CLIENT | PRF_ERASEBKGND);
-    ::GdiFlush();
-  });
-  std::printf("%-34s %9.3fms (%d rows of %d px shown)\n", "repaint, 40-row owner-drawn view", tPaint / reps * 1000.0,
-              kpt.GetCountPerPage(), rcRow.Height());
-  ::SelectObject(mem, old);
+  {
+    CScopedSelect sel(mem, bmp);
+    const int reps = 200;
+    kpt.SendMessage(WM_PRINTCLIENT, (WPARAM)mem, PRF_CLIENT | PRF_ERASEBKGND);
+    double tPaint = Time([&] {
+      for (int i = 0; i < reps; ++i) kpt.SendMessage(WM_PRINTCLIENT, (WPARAM)mem, PRF_CLIENT | PRF_ERASEBKGND);
+      ::GdiFlush();
+    });
+    std::printf("%-34s %9.3fms (%d rows of %d px shown)\n", "repaint, 40-row owner-drawn view", tPaint / reps * 1000.0,
+                kpt.GetCountPerPage(), rcRow.Height());
+  }
   ::DeleteObject(bmp);
   ::DeleteDC(mem);
 

@@ -159,7 +159,8 @@ int main(int argc, char** argv) {
     barPaints = paints.count;
     polls = ticks.count;
   }
-  std::printf("idle      plain list %6.2f %% of a core   skinned %6.2f %%   (%.0f s each; %d polls, skin bar: %d updates, %d paints)\n",
+  std::printf("idle      plain list %6.2f %% of a core   skinned %6.2f %%   (%.0f s each; %d polls, skin bar: %d updates, %d paints;"
+              " aim: under 1 %%, no updates or paints)\n",
               idlePlain, idleSkinned, idleSeconds, polls, barUpdates, barPaints);
 
   // --- drag: the skin thumb across the track against the same positions sent directly ---
@@ -200,7 +201,7 @@ int main(int argc, char** argv) {
       }
     }));
   }
-  std::printf("drag      plain list %8.1f ms   skinned %8.1f ms   ratio %.2f   (%zu scroll messages, range 0..%d)\n",
+  std::printf("drag      plain list %8.1f ms   skinned %8.1f ms   ratio %.2f   (%zu scroll messages, range 0..%d; aim: at most 1.5)\n",
               tPlain * 1e3, tSkin * 1e3, tSkin / tPlain, positions.size(), si.nMax);
 
   // --- paint: a skin bar against a plain scroll bar of the same size ----------------------
@@ -225,7 +226,7 @@ int main(int argc, char** argv) {
       for (int i = 0; i < kPaints; ++i) platformBar.RedrawWindow(nullptr, nullptr, RDW_INVALIDATE | RDW_UPDATENOW);
     }));
   }
-  std::printf("paint     plain bar %8.1f us   skin bar %8.1f us   ratio %.2f   (%d x %d pixels)\n",
+  std::printf("paint     plain bar %8.1f us   skin bar %8.1f us   ratio %.2f   (%d x %d pixels; aim: at most 3)\n",
               tPlatformBar / kPaints * 1e6, tBar / kPaints * 1e6, tBar / tPlatformBar, rcSkinBar.Width(),
               rcSkinBar.Height());
 
@@ -259,7 +260,7 @@ int main(int argc, char** argv) {
     }
     AfxUnlockTempMaps();
     const int afterMenu = orntest::CountGdiObjects();
-    std::printf("leaks     GDI objects after %d skin bar paints: %+d   after %d menu item paints: %+d\n", kLeakPaints,
+    std::printf("leaks     GDI objects after %d skin bar paints: %+d   after %d menu item paints: %+d   (aim: 0)\n", kLeakPaints,
                 afterBar - before, kLeakPaints, afterMenu - afterBar);
   } else {
     std::printf("leaks     GDI objects cannot be counted here\n");

@@ -6,6 +6,7 @@
 #include <cstdio>
 #include <memory>
 #include "GalleryPage.h"
+#include "module/CScopedSelect.h"
 #include "PngWriter.h"
 #include "module/CScopedSelect.h"
 
@@ -49,9 +50,10 @@ HBITMAP CaptureWindow(HWND hWnd) {
   HDC wdc = ::GetWindowDC(hWnd);
   HDC mem = ::CreateCompatibleDC(wdc);
   HBITMAP bmp = ::CreateCompatibleBitmap(wdc, w, h);
-  HGDIOBJ old = ::SelectObject(mem, bmp);
-  ::BitBlt(mem, 0, 0, w, h, wdc, 0, 0, SRCCOPY);
-  ::SelectObject(mem, old);
+  {
+    CScopedSelect sel(mem, bmp);
+    ::BitBlt(mem, 0, 0, w, h, wdc, 0, 0, SRCCOPY);
+  }
   ::DeleteDC(mem);
   ::ReleaseDC(hWnd, wdc);
   return bmp;

@@ -4,6 +4,7 @@
 #include <afxwin.h>
 #include <vector>
 #include "DialogTemplate.h"
+#include "module/OrnPalette.h"
 
 class CGalleryPage : public CDialog {
  public:
@@ -31,4 +32,4 @@ std::vector<GalleryPageFactory>& GalleryPages();
   static const bool g_registered_##cls = (GalleryPages().push_back([]() -> CGalleryPage* { return new cls; }), true);
 
 // The library's grey for dialog faces, used by pages that paint their own background.
-const COLORREF kGalleryFace = RGB(0x79, 0x79, 0x79);
+const COLORREF kGalleryFace = ornpal::kDialogFace;

@@ -63,7 +63,7 @@ class CPageButtons : public CGalleryPage {
         b.setTextStyle(CMultiModeButton::textCenter);
         if (v >= 2) {
           b.setGradient(true);
-          b.setBitmapId(IDB_CLOSE_NORMAL, RGB(255, 0, 255));
+          b.setBitmapId(IDB_CLOSE_NORMAL, ornpal::button::kTransparent);
         }
         if (k >= CMultiModeButton::typeCheckPush && k <= CMultiModeButton::typeRadio) b.check(true);
         if (v % 2 == 1) b.enable(false);
@@ -71,7 +71,7 @@ class CPageButtons : public CGalleryPage {
     for (int i = 0; i < kGroupSize; ++i) {
       m_group[i].SubclassDlgItem(kFirstGroupId + i, this);
       m_group[i].setType(CMultiModeButton::typeCheckPush);
-      m_group[i].setCheckedColor(RGB(0xB9, 0xFA, 0xFF));
+      m_group[i].setCheckedColor(ornpal::kSelectionText);
       m_group[i].addToGroup(L"view");
     }
     m_group[0].check(true);

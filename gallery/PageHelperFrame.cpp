@@ -4,6 +4,7 @@
 #include "GalleryPage.h"
 #include <OrnUtl.h>
 #include <resource.h>
+#include "module/CScopedSelect.h"
 
 namespace {
 
@@ -45,26 +46,25 @@ void CPageHelperFrame::Blit(CDC& dc, CBitmap& bmp, int x, int y, bool greenIsCle
   if (!bmp.GetSafeHandle() || !bmp.GetBitmap(&bm)) return;
   CDC mem;
   mem.CreateCompatibleDC(&dc);
-  CBitmap* old = mem.SelectObject(&bmp);
+  CScopedSelect sel(mem.GetSafeHdc(), bmp.GetSafeHandle());
   if (greenIsClear)
-    dc.TransparentBlt(x, y, bm.bmWidth, bm.bmHeight, &mem, 0, 0, bm.bmWidth, bm.bmHeight, RGB(0, 255, 0));
+    dc.TransparentBlt(x, y, bm.bmWidth, bm.bmHeight, &mem, 0, 0, bm.bmWidth, bm.bmHeight, ornpal::kOverClientKey);
   else
     dc.BitBlt(x, y, bm.bmWidth, bm.bmHeight, &mem, 0, 0, SRCCOPY);
-  mem.SelectObject(old);
 }
 
 void CPageHelperFrame::OnPaint() {
   CPaintDC paint(this);
   CXTPClientRect rc(this);
   CXTPBufferDC dc(paint.GetSafeHdc(), rc);
-  dc.FillSolidRect(rc, RGB(0x50, 0x50, 0x50));
+  dc.FillSolidRect(rc, ornpal::kDarkFace);
 
   // An inner "window" drawn the way the library's dialog frame draws itself.
   CRect frame(rc);
   frame.DeflateRect(16, 12);
   const int captionH = 21;
   CXTPBrushDC brush(dc.GetSafeHdc(), kGalleryFace);
-  CXTPPenDC pen(dc.GetSafeHdc(), RGB(0x2A, 0x2A, 0x2A));
+  CXTPPenDC pen(dc.GetSafeHdc(), ornpal::kBlack);
   dc.RoundRect(frame, CPoint(10, 10));
   BITMAP tile{};
   if (m_tile.GetSafeHandle() && m_tile.GetBitmap(&tile))
@@ -76,12 +76,12 @@ void CPageHelperFrame::OnPaint() {
 
   CXTPFontDC font(&dc, &m_caption);
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(RGB(255, 255, 255));
+  dc.SetTextColor(ornpal::kWhite);
   CRect caption(frame.left + 28, frame.top + 1, frame.right - 28, frame.top + 1 + captionH);
   dc.DrawText(CString(L"Study import"), caption, DT_LEFT | DT_VCENTER | DT_SINGLELINE);
 
   font.SetFont(&m_body);
-  pen.Color(RGB(0xB9, 0xFA, 0xFF));
+  pen.Color(ornpal::kSelectionText);
   CRect body(frame.left + 16, frame.top + captionH + 14, frame.right - 16, frame.bottom - 24);
   dc.MoveTo(body.left, body.top - 6);
   dc.LineTo(body.right, body.top - 6);

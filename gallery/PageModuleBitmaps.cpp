@@ -3,6 +3,7 @@
 #include "GalleryPage.h"
 #include <OrnUtl.h>
 #include <resource.h>
+#include "module/CScopedSelect.h"
 #include <algorithm>
 
 namespace {
@@ -38,10 +39,10 @@ void CPageModuleBitmaps::OnPaint() {
   CXTPBufferDC dc(paint.GetSafeHdc(), rc);
   dc.FillSolidRect(rc, kGalleryFace);
   CXTPFontDC font(&dc, &m_font);
-  CXTPPenDC pen(dc.GetSafeHdc(), RGB(0x3C, 0x3C, 0x3C));
-  CXTPBrushDC brush(dc.GetSafeHdc(), RGB(0x9C, 0x9C, 0x9C));
+  CXTPPenDC pen(dc.GetSafeHdc(), ornpal::kDarkFace);
+  CXTPBrushDC brush(dc.GetSafeHdc(), ornpal::kFieldFace);
   dc.SetBkMode(TRANSPARENT);
-  dc.SetTextColor(RGB(255, 255, 255));
+  dc.SetTextColor(ornpal::kWhite);
 
   const int cellW = 104, cellH = 70;
   for (UINT id = IDB_FRAME_BOTTOM_LEFT; id <= IDB_SCROLL_SKIN; ++id) {
@@ -55,7 +56,7 @@ void CPageModuleBitmaps::OnPaint() {
       bmp.GetBitmap(&bm);
       CDC mem;
       mem.CreateCompatibleDC(&dc);
-      CBitmap* old = mem.SelectObject(&bmp);
+      CScopedSelect sel(mem.GetSafeHdc(), bmp.GetSafeHandle());
       // Pictures are shown as large as the cell allows, at most twice their size, keeping
       // their proportions.
       double fit = std::min((cell.Width() - 8) / (double)bm.bmWidth, (cell.Height() - 8) / (double)bm.bmHeight);
@@ -64,7 +65,6 @@ void CPageModuleBitmaps::OnPaint() {
       int x = cell.left + (cell.Width() - w) / 2, y = cell.top + (cell.Height() - h) / 2;
       dc.SetStretchBltMode(HALFTONE);
       dc.StretchBlt(x, y, w, h, &mem, 0, 0, bm.bmWidth, bm.bmHeight, SRCCOPY);
-      mem.SelectObject(old);
       CString label;
       label.Format(L"%u  %dx%d", id, bm.bmWidth, bm.bmHeight);
       CRect text(cell.left - 4, cell.bottom + 2, cell.right + 4, cell.bottom + 18);

@@ -10,7 +10,6 @@ orn_build
 wine_start "$ORN_BDIR/bin/test_framework.exe" --gtest_filter=MessageMap.*
 trap wine_stop EXIT
 cd "$ORN_BDIR"
-# A test that fails is run once more before it counts as failed: under load, a Wine process
-# was once seen to die at start-up (1 run in 7, not reproducible alone). Both attempts are
-# in the output, so a real failure still shows twice.
-ctest --output-on-failure -j"$(nproc)" --timeout 300 --repeat until-pass:2 "$@"
+# Every test runs once: a failure counts at once, so an intermittent fault shows instead of
+# passing on a second try.
+ctest --output-on-failure -j"$(nproc)" --timeout 300 "$@"

@@ -3,6 +3,8 @@
 //
 // Not done: nothing known.
 #include "controls/CMultiModeButton.h"
+#include "controls/CButtonBitmapCache.h"
+#include "module/OrnPalette.h"
 
 #include <commctrl.h>
 
@@ -11,20 +13,47 @@
 // to its unload; the first button loads msimg32 and the last one empties the groups and
 // unloads it again.
 
-const COLORREF CMultiModeButton::m_rgbTopGradient = RGB(255, 255, 255);
-const COLORREF CMultiModeButton::m_rgbBottomGradient = RGB(200, 200, 216);
-const COLORREF CMultiModeButton::m_rgbTopGradientHot = RGB(255, 255, 255);
-const COLORREF CMultiModeButton::m_rgbBottomGradientHot = RGB(220, 220, 220);
+const COLORREF CMultiModeButton::m_rgbTopGradient = ornpal::button::kTopGradient;
+const COLORREF CMultiModeButton::m_rgbBottomGradient = ornpal::button::kBottomGradient;
+const COLORREF CMultiModeButton::m_rgbTopGradientHot = ornpal::button::kTopGradientHot;
+const COLORREF CMultiModeButton::m_rgbBottomGradientHot = ornpal::button::kBottomGradientHot;
 int CMultiModeButton::m_nRefs = 0;
 HINSTANCE CMultiModeButton::m_hMsimg32 = nullptr;
 LPFNDLLFUNC1 CMultiModeButton::m_dllGradientFillFunc = nullptr;
 CMapStringToPtr CMultiModeButton::m_btnGroups(10);
 
 namespace {
-const COLORREF kDefaultTransparent = RGB(255, 0, 255);
-const COLORREF kDisabledText = RGB(0xCD, 0xCD, 0xCD);
-const COLORREF kDisabledFace = RGB(0x96, 0x96, 0x96);
 const int kSplitWidth = 18;  // width of a split button's separately pressable region
+
+// What each kind turns on, by kind.
+struct KindFlags {
+  bool bFrameless, bHot, bDropDown, bMulti, bHyperlink;
+};
+const KindFlags kKindFlags[] = {
+    /* typeFrameless    */ {true, false, false, false, false},
+    /* typePush         */ {false, false, false, false, false},
+    /* typePushHot      */ {false, true, false, false, false},
+    /* typeDropDown     */ {false, false, true, false, false},
+    /* typeDropDownHot  */ {false, true, true, false, false},
+    /* typeMulti        */ {false, false, false, true, false},
+    /* typeMultiHot     */ {false, true, false, true, false},
+    /* typeCheckPush    */ {false, false, false, false, false},
+    /* typeCheckPushHot */ {false, true, false, false, false},
+    /* typeCheckBox     */ {false, false, false, false, false},
+    /* typeRadio        */ {false, false, false, false, false},
+    /* typeHyperlink    */ {false, false, false, false, true},
+};
+
+// What each caption style turns on, by style.
+struct TextFlags {
+  bool bShowText, bCenterText, bMultiLine;
+};
+const TextFlags kTextFlags[] = {
+    /* textNone      */ {false, false, false},
+    /* textLeft      */ {true, false, false},
+    /* textCenter    */ {true, true, false},
+    /* textMultiLine */ {true, true, true},
+};
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CMultiModeButton, CButton)
@@ -38,6 +67,7 @@ BEGIN_MESSAGE_MAP(CMultiModeButton, CButton)
   ON_WM_SETFOCUS()
   ON_WM_KEYDOWN()
   ON_WM_MOUSELEAVE()
+  ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 // ---------------------------------------------------------------------------------------
@@ -60,7 +90,7 @@ CMultiModeButton::CMultiModeButton()
       m_bHot(false),
       m_bHyperlink(false),
       m_bGradient(false),
-      m_rgbTransparent(kDefaultTransparent),
+      m_rgbTransparent(ornpal::button::kTransparent),
       m_bDefault(false),
       m_bLButtonDown(FALSE),
       m_nOffsetX(1),
@@ -68,14 +98,16 @@ CMultiModeButton::CMultiModeButton()
       m_rgbText(::GetSysColor(COLOR_BTNTEXT)),
       m_rgbBk(::GetSysColor(COLOR_BTNFACE)),
       m_rgbChecked(::GetSysColor(COLOR_BTNFACE)),
-      m_rgbDisabledText(kDisabledText),
-      m_rgbDisabledBk(kDisabledFace),
-      m_pbDestroyed(nullptr) {
+      m_rgbDisabledText(ornpal::button::kDisabledCaption),
+      m_rgbDisabledBk(ornpal::button::kDisabledBk),
+      m_pbDestroyed(nullptr),
+      m_bBitmapCache(true),
+      m_pBitmapCache(nullptr) {
   // No window yet: none of these repaints.
   setType(typePush);
   setTextStyle(textCenter);
   setFocusStyle(focusRect);
-  setBitmapId(0, kDefaultTransparent);
+  setBitmapId(0, ornpal::button::kTransparent);
 
   if (m_nRefs == 0) {
     m_hMsimg32 = ::LoadLibraryW(L"msimg32.dll");
@@ -89,6 +121,7 @@ CMultiModeButton::~CMultiModeButton() {
   // A handler of ours further up the stack (a parent's BN_CLICKED deleted us) must not
   // touch the object once default processing returns.
   if (m_pbDestroyed) *m_pbDestroyed = true;
+  delete m_pBitmapCache;
   if (--m_nRefs == 0) {
     reset();
     if (m_hMsimg32) {
@@ -115,33 +148,27 @@ void CMultiModeButton::repaint() {
 // Configuration
 
 void CMultiModeButton::setType(Type type) {
-  m_bDropDown = m_bMulti = m_bFrameless = m_bHot = m_bHyperlink = false;
-  switch (type) {
-    case typeFrameless: m_bFrameless = true; break;
-    case typePushHot: m_bHot = true; break;
-    case typeDropDown: m_bDropDown = true; break;
-    case typeDropDownHot: m_bDropDown = m_bHot = true; break;
-    case typeMulti: m_bMulti = true; break;
-    case typeMultiHot: m_bMulti = m_bHot = true; break;
-    case typeCheckPushHot: m_bHot = true; break;
-    case typeHyperlink: m_bHyperlink = true; break;
-    default: break;
-  }
-  if (static_cast<unsigned>(type) > typeHyperlink) return;
+  // An unknown kind clears the derived flags and stops there.
+  const bool bKnown = static_cast<unsigned>(type) <= typeHyperlink;
+  const KindFlags f = bKnown ? kKindFlags[type] : KindFlags{false, false, false, false, false};
+  m_bFrameless = f.bFrameless;
+  m_bHot = f.bHot;
+  m_bDropDown = f.bDropDown;
+  m_bMulti = f.bMulti;
+  m_bHyperlink = f.bHyperlink;
+  if (!bKnown) return;
   m_type = type;
   if (type != typeCheckPush && type != typeCheckPushHot) m_bChecked = false;
   repaint();
 }
 
 void CMultiModeButton::setTextStyle(Text style) {
-  m_bShowText = m_bCenterText = m_bMultiLine = false;
-  switch (style) {
-    case textLeft: m_bShowText = true; break;
-    case textCenter: m_bShowText = m_bCenterText = true; break;
-    case textMultiLine: m_bShowText = m_bCenterText = m_bMultiLine = true; break;
-    default: break;
-  }
-  if (static_cast<unsigned>(style) > textMultiLine) return;
+  const bool bKnown = static_cast<unsigned>(style) <= textMultiLine;
+  const TextFlags f = bKnown ? kTextFlags[style] : TextFlags{false, false, false};
+  m_bShowText = f.bShowText;
+  m_bCenterText = f.bCenterText;
+  m_bMultiLine = f.bMultiLine;
+  if (!bKnown) return;
   m_textStyle = style;
   repaint();
 }
@@ -356,10 +383,19 @@ void CMultiModeButton::OnKillFocus(CWnd* pNewWnd) {
   CButton::OnKillFocus(pNewWnd);
 }
 
-void CMultiModeButton::OnKeyDown(UINT nChar, UINT, UINT) {
+void CMultiModeButton::OnKeyDown(UINT nChar, UINT, UINT nFlags) {
   // Space toggles check-push and check-box buttons, grouped or not; a radio button stays.
-  if (nChar == VK_SPACE && m_type >= typeCheckPush && m_type <= typeCheckBox) check(!m_bChecked);
+  // Only the first key-down counts: a held key's auto-repeats would flip it back and forth.
+  if (nChar == VK_SPACE && !(nFlags & KF_REPEAT) && m_type >= typeCheckPush && m_type <= typeCheckBox)
+    check(!m_bChecked);
   Default();
+}
+
+void CMultiModeButton::OnDestroy() {
+  // The kept bitmap goes with the window; a new window loads it again when it paints.
+  delete m_pBitmapCache;
+  m_pBitmapCache = nullptr;
+  CButton::OnDestroy();
 }
 
 BOOL CMultiModeButton::OnEraseBkgnd(CDC* pDC) {

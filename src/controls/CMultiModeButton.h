@@ -8,7 +8,8 @@
 // exists; the others only store, and take effect at the next repaint the host triggers.
 //
 // Mouse moves over the button are relayed to the parent as WM_MMB_RELAYMOUSE with a MSG
-// record (valid only during the call). A split button's parent asks isMultiClicked() from
+// record (valid only during the call). Space toggles a check kind on its first key-down
+// only, not on the auto-repeats of a held key. A split button's parent asks isMultiClicked() from
 // its BN_CLICKED handler to tell an arrow press from a face press.
 #pragma once
 #include "OrnUtlApi.h"
@@ -18,6 +19,8 @@
 // Relayed mouse move: wParam 0, lParam a MSG* (hwnd = the button, message WM_MOUSEMOVE,
 // wParam = key flags, lParam = client point, time 0, pt = screen point).
 #define WM_MMB_RELAYMOUSE (WM_USER + 180)
+
+class CButtonBitmapCache;
 
 // GradientFill of "msimg32.dll", bound at run time.
 typedef BOOL(WINAPI* LPFNDLLFUNC1)(HDC, CONST PTRIVERTEX, ULONG, CONST PVOID, ULONG, ULONG);
@@ -143,6 +146,7 @@ class ORNUTL_API CMultiModeButton : public CButton {
   afx_msg void OnSetFocus(CWnd* pOldWnd);
   afx_msg void OnKeyDown(UINT nChar, UINT nRepCnt, UINT nFlags);
   afx_msg void OnMouseLeave();
+  afx_msg void OnDestroy();  // releases the kept bitmap
   DECLARE_MESSAGE_MAP()
 
  protected:
@@ -178,6 +182,12 @@ class ORNUTL_API CMultiModeButton : public CButton {
   // Runs default processing, in which the parent's BN_CLICKED handler may delete this
   // object; false when it did, and the caller must return without touching a member.
   bool DefaultSurvived();
+  // The bitmap is loaded once and kept with its drawing images (keyed on the module the
+  // resource search finds, the id, the transparent colour and the destination's colour
+  // format) until the window goes. A derived class may turn this off to have every drawing
+  // load it and build its images anew; the pixels are the same.
+  bool m_bBitmapCache;
+  CButtonBitmapCache* m_pBitmapCache;  // the kept bitmap, made at the first drawing
 
   // Shared by all instances; they live from load to unload.
   static const COLORREF m_rgbTopGradient;       // gradient face, top

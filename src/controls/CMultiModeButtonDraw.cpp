@@ -1,30 +1,34 @@
 // CMultiModeButton's painting: DrawItem and its steps, the transparent and disabled bitmap
-// copies and the gradient face. Everything is built and deleted within one drawing; nothing
-// is cached between drawings.
+// copies and the gradient face. The button's bitmap is loaded once and kept, with the
+// images its drawing needs, until something they depend on changes (CButtonBitmapCache);
+// everything else is built and released within one drawing, selected through scoped
+// helpers so that nothing of ours stays selected in the caller's DC.
 //
 // Not done: nothing known.
 #include "controls/CMultiModeButton.h"
+#include <algorithm>
+#include <vector>
+#include "controls/CButtonBitmapCache.h"
+#include "module/CScopedSelect.h"
+#include "module/CXTPPenDC.h"
+#include "module/OrnPalette.h"
 
 namespace {
-const COLORREF kHyperlinkText = RGB(0x00, 0x00, 0xE0);
-const int kDropDownMargin = 6;   // caption room given up to a drop-down arrow
-const int kSplitMargin = 12;     // caption room given up to a split region
+const int kDropDownMargin = 6;     // caption room given up to a drop-down arrow
+const int kSplitMargin = 12;       // caption room given up to a split region
 const int kPushedSplitWidth = 14;  // width of the pushed-in arrow region of a split button
-
-// Selects a GDI object for one scope and puts the previous one back.
-class ScopedSelect {
- public:
-  ScopedSelect(HDC hdc, HGDIOBJ obj) : m_hdc(hdc), m_old(obj ? ::SelectObject(hdc, obj) : nullptr) {}
-  ~ScopedSelect() {
-    if (m_old) ::SelectObject(m_hdc, m_old);
-  }
-  ScopedSelect(const ScopedSelect&) = delete;
-  ScopedSelect& operator=(const ScopedSelect&) = delete;
-
- private:
-  HDC m_hdc;
-  HGDIOBJ m_old;
-};
+const int kArrowLeft = 10;         // the arrow's left end, from the right edge
+const int kArrowTop = 8;           // its top row, from the bottom edge
+const int kArrowWidth = 5;         // its top row's length
+const int kArrowRows = 3;          // rows of 5, 3 and 1 pixels
+const int kSeparatorLeft = 15;     // the split separator's left edge, from the right edge
+const int kSeparatorRight = 13;    // its right edge, from the right edge
+const int kSeparatorInset = 3;     // its distance from the top and the bottom
+const int kGlyphGap = 5;           // between a bitmap and a check or radio glyph
+const int kFocusInset = 4;         // the focus rectangle inside the button
+const int kGradientBands = 255;    // bands of the fallback gradient (the end colour is never reached)
+const int kGradientInsetTopLeft = 1;      // the gradient face inside the 3D frame: left and top
+const int kGradientInsetBottomRight = 2;  // ... right and bottom, past the frame's shadow
 }  // namespace
 
 bool CMultiModeButton::isPressedShift(const DRAWITEMSTRUCT* lpDIS) const {
@@ -80,7 +84,9 @@ void CMultiModeButton::drawFrame(CDC* pDC, LPDRAWITEMSTRUCT lpDIS) {
   pDC->FillSolidRect(&face, crFace);
 
   if (m_bGradient) {
-    CRect grad(lpDIS->rcItem.left + 1, lpDIS->rcItem.top + 1, lpDIS->rcItem.right - 2, lpDIS->rcItem.bottom - 2);
+    const RECT& r = lpDIS->rcItem;
+    CRect grad(r.left + kGradientInsetTopLeft, r.top + kGradientInsetTopLeft, r.right - kGradientInsetBottomRight,
+               r.bottom - kGradientInsetBottomRight);
     if (m_bTracking)
       drawGradientRect(pDC, grad, m_rgbTopGradientHot, m_rgbBottomGradientHot, TRUE);
     else
@@ -114,33 +120,51 @@ void CMultiModeButton::drawBitmap(CDC*, LPDRAWITEMSTRUCT lpDIS, int& nBitmapRigh
   nBitmapRight = 0;
   if (m_nBitmapId == 0) return;
   LPCWSTR name = MAKEINTRESOURCEW(m_nBitmapId);
-  HBITMAP hbm = ::LoadBitmapW(AfxFindResourceHandle(name, RT_BITMAP), name);
-  if (!hbm) return;
-  BITMAP bm{};
-  ::GetObjectW(hbm, sizeof(bm), &bm);
+  HINSTANCE hModule = AfxFindResourceHandle(name, RT_BITMAP);
+  const bool bDisabled = (lpDIS->itemState & ODS_DISABLED) != 0;
+  // The uncached path loads the bitmap for this drawing alone.
+  HBITMAP hbmOnce = nullptr;
+  SIZE size{0, 0};
+  if (m_bBitmapCache) {
+    if (!m_pBitmapCache) m_pBitmapCache = new CButtonBitmapCache;
+    if (!m_pBitmapCache->Prepare(lpDIS->hDC, hModule, m_nBitmapId, m_rgbTransparent)) return;
+    size = m_pBitmapCache->Size();
+  } else {
+    hbmOnce = ::LoadBitmapW(hModule, name);
+    if (!hbmOnce) return;
+    BITMAP bm{};
+    ::GetObjectW(hbmOnce, sizeof(bm), &bm);
+    size = SIZE{bm.bmWidth, bm.bmHeight};
+  }
   CRect rc;
   GetClientRect(&rc);
   int x;
   if (m_bShowText || m_type == typeCheckBox || m_type == typeRadio)
     x = rc.left + (int)m_nOffsetX;
   else
-    x = (rc.right - bm.bmWidth) / 2;
-  int y = (rc.bottom - bm.bmHeight) / 2;
+    x = (rc.right - size.cx) / 2;
+  int y = (rc.bottom - size.cy) / 2;
   if (isPressedShift(lpDIS)) {
     ++x;
     ++y;
   }
-  if (lpDIS->itemState & ODS_DISABLED)
-    DisabledBlt(lpDIS->hDC, x, y, bm.bmWidth, bm.bmHeight, hbm, 0, 0);
-  else
-    TransparentBlt(lpDIS->hDC, x, y, bm.bmWidth, bm.bmHeight, hbm, 0, 0, m_rgbTransparent, nullptr);
-  nBitmapRight = x + bm.bmWidth;
-  ::DeleteObject(hbm);
+  if (hbmOnce) {
+    if (bDisabled)
+      DisabledBlt(lpDIS->hDC, x, y, size.cx, size.cy, hbmOnce, 0, 0);
+    else
+      TransparentBlt(lpDIS->hDC, x, y, size.cx, size.cy, hbmOnce, 0, 0, m_rgbTransparent, nullptr);
+    ::DeleteObject(hbmOnce);
+  } else if (bDisabled) {
+    m_pBitmapCache->DrawDisabled(lpDIS->hDC, x, y);
+  } else {
+    m_pBitmapCache->DrawTransparent(lpDIS->hDC, x, y);
+  }
+  nBitmapRight = x + size.cx;
 }
 
 void CMultiModeButton::drawRadioCheckFrame(CDC*, LPDRAWITEMSTRUCT lpDIS, int& nBitmapRight) {
   const int s = ::GetSystemMetrics(SM_CXMENUCHECK);
-  const int left = nBitmapRight > 0 ? nBitmapRight + 5 : 0;
+  const int left = nBitmapRight > 0 ? nBitmapRight + kGlyphGap : 0;
   const RECT& ri = lpDIS->rcItem;
   const int top = ri.top + ((ri.bottom - ri.top) - s) / 2;
   CRect glyph(left, top, left + s, top + s);
@@ -162,14 +186,16 @@ void CMultiModeButton::drawDropDown(CDC*, LPDRAWITEMSTRUCT lpDIS) {
   else
     crPen = ::GetSysColor((lpDIS->itemState & ODS_DISABLED) ? COLOR_GRAYTEXT : COLOR_BTNTEXT);
   const int shift = ((lpDIS->itemState & ODS_SELECTED) || m_bMultiClicked) ? 1 : 0;
-  HPEN pen = ::CreatePen(PS_INSIDEFRAME, 1, crPen);
   {
-    ScopedSelect sel(lpDIS->hDC, pen);
-    drawDropDownIndicator(lpDIS->hDC, rc.right - 10 + shift, rc.bottom - 8 + shift, 5, 3);
+    CPen pen;  // the constructing form would throw when the pen cannot be made
+    pen.CreatePen(PS_INSIDEFRAME, 1, crPen);
+    CScopedSelect sel(lpDIS->hDC, pen.GetSafeHandle());
+    drawDropDownIndicator(lpDIS->hDC, rc.right - kArrowLeft + shift, rc.bottom - kArrowTop + shift, kArrowWidth,
+                          kArrowRows);
   }
-  if (pen) ::DeleteObject(pen);
   if (m_bMulti && !m_bMultiClicked) {
-    CRect sep(rc.right - 15, rc.top + 3, rc.right - 13, rc.bottom - 3);
+    CRect sep(rc.right - kSeparatorLeft, rc.top + kSeparatorInset, rc.right - kSeparatorRight,
+              rc.bottom - kSeparatorInset);
     ::DrawEdge(lpDIS->hDC, &sep, BDR_SUNKENOUTER, BF_RECT);
   }
 }
@@ -213,7 +239,7 @@ void CMultiModeButton::drawCaption(CDC* pDC, LPDRAWITEMSTRUCT lpDIS, int nLeft, 
   HDC hdc = lpDIS->hDC;
   // The hyperlink's underlined font is selected before measuring, so that the measure and
   // the drawing agree.
-  HFONT hLinkFont = nullptr;
+  CFont linkFont;
   if (m_bHyperlink) {
     HFONT hBase = (HFONT)SendMessage(WM_GETFONT);
     // A button without a font of its own draws with the default GUI font.
@@ -221,10 +247,10 @@ void CMultiModeButton::drawCaption(CDC* pDC, LPDRAWITEMSTRUCT lpDIS, int nLeft, 
     LOGFONTW lf{};
     if (::GetObjectW(hBase, sizeof(lf), &lf)) {
       lf.lfUnderline = TRUE;
-      hLinkFont = ::CreateFontIndirectW(&lf);
+      linkFont.CreateFontIndirect(&lf);
     }
   }
-  HGDIOBJ hOldFont = hLinkFont ? ::SelectObject(hdc, hLinkFont) : nullptr;
+  CScopedSelect selFont(hdc, linkFont.GetSafeHandle());
 
   CRect calc(rc);
   ::DrawTextW(hdc, text, text.GetLength(), &calc, fmt | DT_CALCRECT);
@@ -241,7 +267,7 @@ void CMultiModeButton::drawCaption(CDC* pDC, LPDRAWITEMSTRUCT lpDIS, int nLeft, 
   const int oldMode = ::SetBkMode(hdc, TRANSPARENT);
   COLORREF crText;
   if (IsWindowEnabled())
-    crText = m_bHyperlink ? kHyperlinkText : m_rgbText;
+    crText = m_bHyperlink ? ornpal::button::kHyperlinkText : m_rgbText;
   else
     crText = m_rgbDisabledText;
   const COLORREF oldColor = ::SetTextColor(hdc, crText);
@@ -258,20 +284,26 @@ void CMultiModeButton::drawCaption(CDC* pDC, LPDRAWITEMSTRUCT lpDIS, int nLeft, 
   }
   ::SetTextColor(hdc, oldColor);
   ::SetBkMode(hdc, oldMode);
-  if (hLinkFont) {
-    ::SelectObject(hdc, hOldFont);
-    ::DeleteObject(hLinkFont);
-  }
 }
 
 void CMultiModeButton::drawFocus(CDC* pDC, LPDRAWITEMSTRUCT lpDIS, int nBitmapRight, int nCaptionRight) {
   if (m_bFrameless || m_bHot || m_focusStyle == focusNone || !(lpDIS->itemState & ODS_FOCUS)) return;
   CRect rc;
   GetClientRect(&rc);
-  CRect focus(nBitmapRight + 4, rc.top + 4, nCaptionRight - 4, rc.bottom - 4);
-  // Without a caption the right edge falls left of the left one; such a rectangle marks
-  // nothing, and the platform would draw it normalised at the button's left edge.
-  if (focus.right <= focus.left || focus.bottom <= focus.top) return;
+  CRect focus(nBitmapRight + kFocusInset, rc.top + kFocusInset, nCaptionRight - kFocusInset, rc.bottom - kFocusInset);
+  // Without a caption (an icon-only button) the right edge falls left of the left one, and
+  // on a button under nine pixels high the bottom above the top: the platform would draw
+  // such a rectangle normalised, off the button's face. There the rectangle spans the
+  // button instead, as far inside as it fits, so keyboard focus still shows.
+  auto fit = [](LONG& lo, LONG& hi, LONG from, LONG to) {
+    if (hi > lo) return;
+    const LONG inset = std::max<LONG>(0, std::min<LONG>(kFocusInset, (to - from - 1) / 2));
+    lo = from + inset;
+    hi = to - inset;
+  };
+  fit(focus.left, focus.right, rc.left, rc.right);
+  fit(focus.top, focus.bottom, rc.top, rc.bottom);
+  if (focus.IsRectEmpty()) return;
   pDC->DrawFocusRect(&focus);
 }
 
@@ -280,37 +312,28 @@ void CMultiModeButton::drawDefaultBorder(CDC*, LPDRAWITEMSTRUCT lpDIS) {
   if (m_focusStyle != focusRectDefault || !(lpDIS->itemState & ODS_FOCUS) || !m_bDefault) return;
   HDC hdc = lpDIS->hDC;
   const COLORREF dark = ::GetSysColor(COLOR_3DDKSHADOW);
-  const COLORREF light = ::GetSysColor(COLOR_BTNHIGHLIGHT);
-  const COLORREF shadow = ::GetSysColor(COLOR_BTNSHADOW);
   const RECT& r = lpDIS->rcItem;
   const int L = r.left, T = r.top, R = r.right, B = r.bottom;
-  HBRUSH brDark = ::CreateSolidBrush(dark);
+  CBrush brDark;
+  brDark.CreateSolidBrush(dark);
   if (lpDIS->itemState & ODS_SELECTED) {
     RECT f = {L - 1, T - 1, R - 1, B - 1};
-    ::FrameRect(hdc, &f, brDark);
+    ::FrameRect(hdc, &f, (HBRUSH)brDark.GetSafeHandle());
   } else {
-    HPEN pDark = ::CreatePen(PS_SOLID, 1, dark);
-    HPEN pLight = ::CreatePen(PS_SOLID, 1, light);
-    HPEN pShadow = ::CreatePen(PS_SOLID, 1, shadow);
-    HGDIOBJ old = ::SelectObject(hdc, pDark);
+    CXTPPenDC pen(hdc, dark);
     ::MoveToEx(hdc, R - 2, T + 1, nullptr);
     ::LineTo(hdc, R - 2, B - 2);
     ::LineTo(hdc, L, B - 2);
-    ::SelectObject(hdc, pLight);
+    pen.Color(::GetSysColor(COLOR_BTNHIGHLIGHT));
     ::MoveToEx(hdc, R - 3, T + 1, nullptr);
     ::LineTo(hdc, L + 1, T + 1);
     ::LineTo(hdc, L + 1, B - 2);
-    ::SelectObject(hdc, pShadow);
+    pen.Color(::GetSysColor(COLOR_BTNSHADOW));
     ::MoveToEx(hdc, R - 3, T + 2, nullptr);
     ::LineTo(hdc, R - 3, B - 3);
     ::LineTo(hdc, L + 1, B - 3);
-    ::SelectObject(hdc, old);
-    ::DeleteObject(pDark);
-    ::DeleteObject(pLight);
-    ::DeleteObject(pShadow);
   }
-  ::FrameRect(hdc, &r, brDark);
-  ::DeleteObject(brDark);
+  ::FrameRect(hdc, &r, (HBRUSH)brDark.GetSafeHandle());
 }
 
 // ---------------------------------------------------------------------------------------
@@ -319,109 +342,13 @@ void CMultiModeButton::drawDefaultBorder(CDC*, LPDRAWITEMSTRUCT lpDIS) {
 void CMultiModeButton::TransparentBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight,
                                       HBITMAP hBitmap, int nXSrc, int nYSrc, COLORREF colorTransparent,
                                       HPALETTE hPal) {
-  HDC hdcImage = ::CreateCompatibleDC(hdcDest);
-  HDC hdcMask = ::CreateCompatibleDC(hdcDest);
-  HDC hdcSrc = ::CreateCompatibleDC(hdcDest);
-  HBITMAP hbmImage = nullptr, hbmMask = nullptr;
-  if (hdcImage && hdcMask && hdcSrc) {
-    hbmImage = ::CreateCompatibleBitmap(hdcDest, nWidth, nHeight);
-    hbmMask = ::CreateBitmap(nWidth, nHeight, 1, 1, nullptr);
-  }
-  if (hbmImage && hbmMask) {
-    HGDIOBJ oldImage = ::SelectObject(hdcImage, hbmImage);
-    HPALETTE oldPalDest = nullptr, oldPalImage = nullptr;
-    if (hPal && (::GetDeviceCaps(hdcDest, RASTERCAPS) & RC_PALETTE)) {
-      oldPalDest = ::SelectPalette(hdcDest, hPal, FALSE);
-      ::RealizePalette(hdcDest);
-      oldPalImage = ::SelectPalette(hdcImage, hPal, FALSE);
-    }
-    HGDIOBJ oldSrc = ::SelectObject(hdcSrc, hBitmap);
-    ::BitBlt(hdcImage, 0, 0, nWidth, nHeight, hdcSrc, nXSrc, nYSrc, SRCCOPY);
-
-    // Mask: white where the image has the transparent colour, black elsewhere.
-    HGDIOBJ oldMask = ::SelectObject(hdcMask, hbmMask);
-    ::SetBkColor(hdcImage, colorTransparent);
-    ::BitBlt(hdcMask, 0, 0, nWidth, nHeight, hdcImage, 0, 0, SRCCOPY);
-
-    // Transparent pixels of the image go black...
-    ::SetBkColor(hdcImage, RGB(0, 0, 0));
-    ::SetTextColor(hdcImage, RGB(255, 255, 255));
-    ::BitBlt(hdcImage, 0, 0, nWidth, nHeight, hdcMask, 0, 0, SRCAND);
-    // ...the opaque area of the destination too, and the image is or-ed in.
-    const COLORREF oldBk = ::SetBkColor(hdcDest, RGB(255, 255, 255));
-    const COLORREF oldText = ::SetTextColor(hdcDest, RGB(0, 0, 0));
-    ::BitBlt(hdcDest, nXDest, nYDest, nWidth, nHeight, hdcMask, 0, 0, SRCAND);
-    ::BitBlt(hdcDest, nXDest, nYDest, nWidth, nHeight, hdcImage, 0, 0, SRCPAINT);
-    ::SetBkColor(hdcDest, oldBk);
-    ::SetTextColor(hdcDest, oldText);
-
-    ::SelectObject(hdcMask, oldMask);
-    ::SelectObject(hdcSrc, oldSrc);
-    if (oldPalImage) ::SelectPalette(hdcImage, oldPalImage, FALSE);
-    if (oldPalDest) ::SelectPalette(hdcDest, oldPalDest, FALSE);
-    ::SelectObject(hdcImage, oldImage);
-  }
-  if (hbmImage) ::DeleteObject(hbmImage);
-  if (hbmMask) ::DeleteObject(hbmMask);
-  if (hdcImage) ::DeleteDC(hdcImage);
-  if (hdcMask) ::DeleteDC(hdcMask);
-  if (hdcSrc) ::DeleteDC(hdcSrc);
+  CButtonBitmapCache::TransparentOnce(hdcDest, nXDest, nYDest, nWidth, nHeight, hBitmap, nXSrc, nYSrc,
+                                      colorTransparent, hPal);
 }
 
 void CMultiModeButton::DisabledBlt(HDC hdcDest, int nXDest, int nYDest, int nWidth, int nHeight, HBITMAP hBitmap,
                                    int nXSrc, int nYSrc) {
-  HDC hdcColor = ::CreateCompatibleDC(hdcDest);
-  if (!hdcColor) return;
-  HDC hdcMono = ::CreateCompatibleDC(hdcColor);
-  if (!hdcMono) {
-    ::DeleteDC(hdcColor);
-    return;
-  }
-  struct {
-    BITMAPINFOHEADER hdr;
-    RGBQUAD colors[2];
-  } bmi{};
-  bmi.hdr.biSize = sizeof(BITMAPINFOHEADER);
-  bmi.hdr.biWidth = nWidth;
-  bmi.hdr.biHeight = nHeight;  // bottom-up
-  bmi.hdr.biPlanes = 1;
-  bmi.hdr.biBitCount = 1;
-  bmi.hdr.biCompression = BI_RGB;
-  bmi.colors[1].rgbBlue = bmi.colors[1].rgbGreen = bmi.colors[1].rgbRed = 255;
-  void* bits = nullptr;
-  HBITMAP hDib = ::CreateDIBSection(hdcColor, reinterpret_cast<BITMAPINFO*>(&bmi), DIB_RGB_COLORS, &bits, nullptr, 0);
-  if (hDib) {
-    HGDIOBJ oldMono = ::SelectObject(hdcMono, hDib);
-    HGDIOBJ oldColor = ::SelectObject(hdcColor, hBitmap);
-    // Pure white becomes 1, every other colour 0.
-    ::SetBkColor(hdcColor, RGB(255, 255, 255));
-    ::BitBlt(hdcMono, 0, 0, nWidth, nHeight, hdcColor, nXSrc, nYSrc, SRCCOPY);
-
-    RECT rc = {nXDest, nYDest, nXDest + nWidth, nYDest + nHeight};
-    ::FillRect(hdcDest, &rc, ::GetSysColorBrush(COLOR_BTNFACE));
-
-    // PSDPxax: the brush where the mask is 0, the destination where it is 1.
-    const DWORD kRopBrushWhereZero = 0x00B8074A;
-    const COLORREF oldBk = ::SetBkColor(hdcDest, RGB(255, 255, 255));
-    const COLORREF oldText = ::SetTextColor(hdcDest, RGB(0, 0, 0));
-    HBRUSH brHi = ::CreateSolidBrush(::GetSysColor(COLOR_BTNHIGHLIGHT));
-    HBRUSH brShadow = ::CreateSolidBrush(::GetSysColor(COLOR_BTNSHADOW));
-    HGDIOBJ oldBrush = ::SelectObject(hdcDest, brHi);
-    ::BitBlt(hdcDest, nXDest + 1, nYDest + 1, nWidth, nHeight, hdcMono, 0, 0, kRopBrushWhereZero);
-    ::SelectObject(hdcDest, brShadow);
-    ::BitBlt(hdcDest, nXDest, nYDest, nWidth, nHeight, hdcMono, 0, 0, kRopBrushWhereZero);
-    ::SelectObject(hdcDest, oldBrush);
-    ::SetBkColor(hdcDest, oldBk);
-    ::SetTextColor(hdcDest, oldText);
-    ::DeleteObject(brHi);
-    ::DeleteObject(brShadow);
-
-    ::SelectObject(hdcColor, oldColor);
-    ::SelectObject(hdcMono, oldMono);
-    ::DeleteObject(hDib);
-  }
-  ::DeleteDC(hdcMono);
-  ::DeleteDC(hdcColor);
+  CButtonBitmapCache::DisabledOnce(hdcDest, nXDest, nYDest, nWidth, nHeight, hBitmap, nXSrc, nYSrc);
 }
 
 void CMultiModeButton::drawGradientRect(CDC* pDC, CRect rect, COLORREF rgbStart, COLORREF rgbEnd, int nVertical) {
@@ -447,16 +374,45 @@ void CMultiModeButton::drawGradientRect(CDC* pDC, CRect rect, COLORREF rgbStart,
   if (!pDC) return;  // the bands need somewhere to go
   // 255 bands: the last one is i = 254, so the end colour itself is never reached.
   const int span = nVertical ? rect.Height() : rect.Width();
-  const float step = (float)span / 255.0f;
-  const int r0 = GetRValue(rgbStart), g0 = GetGValue(rgbStart), b0 = GetBValue(rgbStart);
-  const int dr = GetRValue(rgbEnd) - r0, dg = GetGValue(rgbEnd) - g0, db = GetBValue(rgbEnd) - b0;
-  for (int i = 0; i < 255; ++i) {
-    const int from = (int)((float)i * step), to = (int)((float)(i + 1) * step);
-    const int r = (int)((float)r0 + (float)(dr * i) / 255.0f);
-    const int g = (int)((float)g0 + (float)(dg * i) / 255.0f);
-    const int b = (int)((float)b0 + (float)(db * i) / 255.0f);
-    CRect band = nVertical ? CRect(rect.left, rect.top + from, rect.right, rect.top + to)
-                           : CRect(rect.left + from, rect.top, rect.left + to, rect.bottom);
-    pDC->FillSolidRect(&band, RGB(r, g, b));
+  const int across = nVertical ? rect.Width() : rect.Height();
+  const float step = (float)span / (float)kGradientBands;
+  // Each band edge is rounded to single precision before it is cut to a pixel: where the
+  // arithmetic runs wider (the i686 floating-point stack), the last edge would otherwise
+  // come out one pixel short of the span.
+  auto edge = [step](int i) {
+    volatile float f = (float)i * step;
+    return (int)f;
+  };
+  auto channel = [](int start, int end, int i) {
+    volatile float f = (float)start + (float)((end - start) * i) / (float)kGradientBands;
+    return (int)f;
+  };
+  // Every pixel row (or column) takes the colour of the band that covers it; a band that
+  // covers none changes nothing. The rows are laid out in a one-pixel strip and copied
+  // in one stretch across the rectangle, the same pixels as one fill per band.
+  const int covered = edge(kGradientBands);
+  std::vector<DWORD> strip((size_t)std::max(covered, 0));
+  COLORREF last = rgbStart;
+  for (int i = 0; i < kGradientBands; ++i) {
+    last = RGB(channel(GetRValue(rgbStart), GetRValue(rgbEnd), i), channel(GetGValue(rgbStart), GetGValue(rgbEnd), i),
+               channel(GetBValue(rgbStart), GetBValue(rgbEnd), i));
+    const DWORD pixel = ((DWORD)GetRValue(last) << 16) | ((DWORD)GetGValue(last) << 8) | GetBValue(last);
+    for (int at = std::max(edge(i), 0); at < edge(i + 1) && at < covered; ++at) strip[(size_t)at] = pixel;
   }
+  if (covered > 0 && across > 0) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = nVertical ? 1 : covered;
+    bi.bmiHeader.biHeight = nVertical ? -covered : -1;  // top-down
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = 32;
+    bi.bmiHeader.biCompression = BI_RGB;
+    HDC hdc = pDC->GetSafeHdc();
+    const int oldMode = ::SetStretchBltMode(hdc, COLORONCOLOR);
+    ::StretchDIBits(hdc, rect.left, rect.top, nVertical ? across : covered, nVertical ? covered : across, 0, 0,
+                    bi.bmiHeader.biWidth, nVertical ? covered : 1, strip.data(), &bi, DIB_RGB_COLORS, SRCCOPY);
+    if (oldMode) ::SetStretchBltMode(hdc, oldMode);
+  }
+  // The DC's background colour ends as filling the last band would have left it.
+  pDC->SetBkColor(last);
 }

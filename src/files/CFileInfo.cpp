@@ -1,5 +1,7 @@
 #include "files/CFileInfo.h"
 #include <algorithm>
+#include <memory>
+#include <new>
 #include <cpuid.h>
 #include <emmintrin.h>
 #include <wmmintrin.h>
@@ -174,7 +176,7 @@ DWORD SumChunk(DWORD sum, const BYTE* p, size_t n) {
 }
 
 const DWORD kChunkBytes = 16384;
-const ULONGLONG k4GiB = 0x100000000ULL;
+const ULONGLONG kChunksPerRead = 16;  // chunks fetched with one read when more are wanted
 
 // Closes a handle at scope exit.
 struct HandleGuard {
@@ -231,18 +233,23 @@ CTime CFileInfo::TimeCache::Convert(const FILETIME& ft) {
 
 CFileInfo::CFileInfo()
     : m_lParam(0), m_dwAttributes(0xFFFFFFFF), m_uhFileSize(0), m_dwChecksum(0), m_dwCRC(0xFFFFFFFF),
-      m_dwCRCProcessed(0), m_dwChecksumProcessed(0) {}
+      m_dwCRCProcessed(0), m_dwChecksumProcessed(0), m_dwCRCProcessedHigh(0), m_dwChecksumProcessedHigh(0) {}
 
 void CFileInfo::Fill(const CString& strFolder, const wchar_t* pszName, DWORD dwAttributes,
                      DWORD nSizeHigh, DWORD nSizeLow, const FILETIME& ftCreation,
                      const FILETIME& ftAccess, const FILETIME& ftWrite, LONG lParam,
                      TimeCache* pCache) {
-  m_strFilePath = strFolder;
+  // One allocation for the path: its length is known before it is put together.
+  m_strFilePath.Empty();
+  m_strFilePath.Preallocate(strFolder.GetLength() + (int)wcslen(pszName));
+  m_strFilePath += strFolder;
   m_strFilePath += pszName;
   m_dwAttributes = dwAttributes;
   m_uhFileSize = ((ULONGLONG)nSizeHigh << 32) | nSizeLow;
   m_dwChecksumProcessed = 0;
   m_dwCRCProcessed = 0;
+  m_dwChecksumProcessedHigh = 0;
+  m_dwCRCProcessedHigh = 0;
   if (pCache) {
     m_timCreation = pCache->Convert(ftCreation);
     m_timLastAccess = pCache->Convert(ftAccess);
@@ -299,65 +306,108 @@ DWORD CFileInfo::GetChecksum(ULONGLONG uhUpTo, BOOL bInitialize, const volatile 
 DWORD CFileInfo::Fingerprint(bool bCRC, ULONGLONG uhUpTo, BOOL bInitialize,
                              const volatile BOOL* pbAbort, volatile DWORD* pdwProgress) {
   DWORD& value = bCRC ? m_dwCRC : m_dwChecksum;
-  DWORD& processed = bCRC ? m_dwCRCProcessed : m_dwChecksumProcessed;
+  DWORD& low = bCRC ? m_dwCRCProcessed : m_dwChecksumProcessed;
+  DWORD& high = bCRC ? m_dwCRCProcessedHigh : m_dwChecksumProcessedHigh;
 
   ULONGLONG bound = (uhUpTo == 0 || uhUpTo > m_uhFileSize) ? m_uhFileSize : (uhUpTo + 3) & ~3ULL;
   if (bInitialize) {
     value = bCRC ? 0xFFFFFFFF : 0;
-    processed = 0;
+    low = high = 0;
   }
+  ULONGLONG processed = ((ULONGLONG)high << 32) | low;
   // Nothing left to do within the bound. A value whose count already reached the size is
   // complete (and a CRC final): a bound rounded past an unaligned size must not send it
   // through the final step again.
-  if ((bound < k4GiB && processed >= bound) || (ULONGLONG)processed >= m_uhFileSize) return value;
+  if (processed >= bound || processed >= m_uhFileSize) return value;
 
   HandleGuard file{::CreateFileW(m_strFilePath, GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING,
                                  FILE_FLAG_SEQUENTIAL_SCAN, nullptr)};
   if (file.h == INVALID_HANDLE_VALUE) return value;
-  LONG high = 0;  // with a high part the 32-bit count is read as unsigned
-  if (::SetFilePointer(file.h, (LONG)processed, &high, FILE_BEGIN) == INVALID_SET_FILE_POINTER &&
-      ::GetLastError() != NO_ERROR)
-    return value;
+  LARGE_INTEGER at;
+  at.QuadPart = (LONGLONG)processed;
+  if (!::SetFilePointerEx(file.h, at, nullptr, FILE_BEGIN)) return value;
 
-  BYTE buffer[kChunkBytes];
-  DWORD request = (DWORD)std::min<ULONGLONG>(kChunkBytes, bound & 0xFFFFFFFFULL);
-  while (bound >= k4GiB || processed < bound) {
+  // A bound below one chunk is read in requests of its size, which do not shrink as the
+  // bound comes closer; the last read may carry the count past it.
+  const DWORD request = (DWORD)std::min<ULONGLONG>(kChunkBytes, bound);
+  // Chunks are the unit of everything the caller sees (the count, the abort check, the
+  // progress), but several are fetched with one read: a read costs more than the bytes it
+  // copies, and the chunks of one read are the same bytes consecutive reads would give.
+  BYTE local[kChunkBytes];
+  std::unique_ptr<BYTE[]> ahead;
+  BYTE* buffer = local;
+  ULONGLONG nChunksPerRead = 1;
+  const ULONGLONG nChunksWanted = (bound - processed + request - 1) / request;
+  if (request == kChunkBytes && nChunksWanted > 1) {
+    nChunksPerRead = std::min<ULONGLONG>(nChunksWanted, kChunksPerRead);
+    ahead.reset(new (std::nothrow) BYTE[(size_t)nChunksPerRead * kChunkBytes]);
+    if (ahead)
+      buffer = ahead.get();
+    else
+      nChunksPerRead = 1;
+  }
+  bool bStop = false;
+  while (!bStop && processed < bound) {
+    const ULONGLONG nChunks = std::min<ULONGLONG>((bound - processed + request - 1) / request, nChunksPerRead);
     DWORD got = 0;
-    if (!::ReadFile(file.h, buffer, request, &got, nullptr) || got == 0) break;
-    if (pbAbort && *pbAbort) break;  // the chunk is dropped; the count stays consistent
-    value = bCRC ? CrcChunk(value, buffer, got) : SumChunk(value, buffer, got);
-    if (pdwProgress) {
-      // Whole words, then the tail; each an interlocked store of the raised count.
-      DWORD words = got & ~3u;
-      ::InterlockedExchange((volatile LONG*)pdwProgress, (LONG)(*pdwProgress + words));
-      if (got & 3u) ::InterlockedExchange((volatile LONG*)pdwProgress, (LONG)(*pdwProgress + (got & 3u)));
+    if (!::ReadFile(file.h, buffer, (DWORD)nChunks * request, &got, nullptr) || got == 0) break;
+    for (DWORD at = 0; at < got; at += request) {
+      const DWORD n = std::min(request, got - at);
+      if (pbAbort && *pbAbort) {  // the chunk is dropped; the count stays consistent
+        bStop = true;
+        break;
+      }
+      value = bCRC ? CrcChunk(value, buffer + at, n) : SumChunk(value, buffer + at, n);
+      if (pdwProgress) {
+        // Whole words, then the tail, each added in one interlocked step so that threads
+        // sharing the counter lose nothing.
+        const DWORD words = n & ~3u;
+        ::InterlockedExchangeAdd((volatile LONG*)pdwProgress, (LONG)words);
+        if (n & 3u) ::InterlockedExchangeAdd((volatile LONG*)pdwProgress, (LONG)(n & 3u));
+      }
+      processed += n;
     }
-    processed += got;
   }
   ::CloseHandle(file.h);
   file.h = INVALID_HANDLE_VALUE;
+  low = (DWORD)processed;
+  high = (DWORD)(processed >> 32);
 
-  if (bCRC && (ULONGLONG)processed >= m_uhFileSize) value ^= 0xFFFFFFFF;
+  if (bCRC && processed >= m_uhFileSize) value ^= 0xFFFFFFFF;
   return value;
 }
 
 // ---------------------------------------------------------------------------------------
 // Archive format of one record, in declaration order: LONG tag, path string, DWORD
 // attributes, ULONGLONG size, three times as 64-bit seconds (creation, last access, last
-// write), DWORD checksum, DWORD CRC, DWORD CRC count, DWORD checksum count.
+// write), DWORD checksum, DWORD CRC, DWORD CRC count, DWORD checksum count. A count that
+// has passed 4 GiB also needs its high words: then the size is stored with its top bit set
+// (no file is that large) and the two high words follow the record. Every record whose
+// counts are below 4 GiB is stored exactly as before, so older archives read unchanged.
+
+namespace {
+const ULONGLONG kHighCountsFollow = 0x8000000000000000ULL;
+}  // namespace
 
 template <>
 void AFXAPI SerializeElements<CFileInfo>(CArchive& ar, CFileInfo* pElements, INT_PTR nCount) {
   for (INT_PTR i = 0; i < nCount; ++i) {
     CFileInfo& r = pElements[i];
     if (ar.IsStoring()) {
-      ar << r.m_lParam << r.m_strFilePath << r.m_dwAttributes << r.m_uhFileSize << r.m_timCreation
-         << r.m_timLastAccess << r.m_timLastWrite << r.m_dwChecksum << r.m_dwCRC << r.m_dwCRCProcessed
-         << r.m_dwChecksumProcessed;
+      const bool bHigh = r.m_dwCRCProcessedHigh != 0 || r.m_dwChecksumProcessedHigh != 0;
+      const ULONGLONG uhSize = bHigh ? (r.m_uhFileSize | kHighCountsFollow) : r.m_uhFileSize;
+      ar << r.m_lParam << r.m_strFilePath << r.m_dwAttributes << uhSize << r.m_timCreation << r.m_timLastAccess
+         << r.m_timLastWrite << r.m_dwChecksum << r.m_dwCRC << r.m_dwCRCProcessed << r.m_dwChecksumProcessed;
+      if (bHigh) ar << r.m_dwCRCProcessedHigh << r.m_dwChecksumProcessedHigh;
     } else {
       ar >> r.m_lParam >> r.m_strFilePath >> r.m_dwAttributes >> r.m_uhFileSize >> r.m_timCreation >>
           r.m_timLastAccess >> r.m_timLastWrite >> r.m_dwChecksum >> r.m_dwCRC >> r.m_dwCRCProcessed >>
           r.m_dwChecksumProcessed;
+      r.m_dwCRCProcessedHigh = r.m_dwChecksumProcessedHigh = 0;
+      if (r.m_uhFileSize & kHighCountsFollow) {
+        r.m_uhFileSize &= ~kHighCountsFollow;
+        ar >> r.m_dwCRCProcessedHigh >> r.m_dwChecksumProcessedHigh;
+      }
     }
   }
 }

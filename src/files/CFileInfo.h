@@ -6,8 +6,10 @@
 // - GetChecksum: the sum modulo 2^32 of the file read as little-endian 32-bit words, a
 //   short tail counting as a word whose missing high bytes are zero.
 // Each keeps its running value and the number of bytes fed into it, so a call with
-// bInitialize FALSE resumes where the previous one stopped. The counts are 32-bit: the
-// fingerprints cover files below 4 GiB.
+// bInitialize FALSE resumes where the previous one stopped. The count is 64-bit, split in
+// two words: m_dwCRCProcessed and m_dwChecksumProcessed hold its low 32 bits (the whole
+// count below 4 GiB), m_dwCRCProcessedHigh and m_dwChecksumProcessedHigh the rest, so
+// files of 4 GiB and more are fingerprinted whole and can be resumed too.
 #pragma once
 #include "OrnUtlApi.h"
 #include <afx.h>
@@ -62,10 +64,12 @@ class ORNUTL_API CFileInfo {
   BOOL IsNormal() const { return m_dwAttributes == 0; }
 
   // Fingerprints. uhUpTo bounds the bytes a call feeds in: 0, or more than the size, means
-  // the whole file; otherwise it is rounded up to a multiple of 4 (reads are 16384 bytes,
-  // so the last one may carry past the bound). bInitialize restarts the value. *pbAbort,
-  // read before each chunk is processed, stops the call with that chunk dropped;
-  // *pdwProgress is raised by the bytes processed (interlocked stores, never reset). A file
+  // the whole file; otherwise it is rounded up to a multiple of 4 (the file is taken in
+  // chunks of 16384 bytes, or of the bound when it is smaller, so the last chunk may carry
+  // past the bound; several chunks may come with one read). bInitialize restarts the value.
+  // *pbAbort, read before each chunk is processed, stops the call with that chunk dropped;
+  // *pdwProgress is raised by the bytes processed (interlocked adds, never reset, wrapping
+  // at 2^32; threads may share one counter and none of their bytes is lost). A file
   // that cannot be opened, or is shorter than recorded, leaves the count where it is, so a
   // later call resumes.
   // GetCRC returns the final CRC once a call has carried the count to the size, and the
@@ -87,6 +91,8 @@ class ORNUTL_API CFileInfo {
   DWORD m_dwCRC;                  // running CRC register, or the final CRC once complete
   DWORD m_dwCRCProcessed;         // bytes of the file fed into m_dwCRC
   DWORD m_dwChecksumProcessed;    // bytes of the file added into m_dwChecksum
+  DWORD m_dwCRCProcessedHigh;       // high 32 bits of the count of m_dwCRCProcessed
+  DWORD m_dwChecksumProcessedHigh;  // high 32 bits of the count of m_dwChecksumProcessed
 
  private:
   friend class CFileInfoArray;

@@ -1,6 +1,7 @@
 // Makes the header instantiate the exported base array.
 #define ORNUTL_INSTANTIATING_FILEINFO_ARRAY
 #include "files/CFileInfoArray.h"
+#include "util/FolderTree.h"
 #include <algorithm>
 #include <typeinfo>
 
@@ -28,35 +29,40 @@ bool IsDots(const wchar_t* name) {
   return name[0] == L'.' && (name[1] == L'\0' || (name[1] == L'.' && name[2] == L'\0'));
 }
 
-// What a listing keeps of one entry.
+// What a listing keeps of one entry; its name lies in the listing's name store.
 struct Entry {
-  CString name;
+  size_t name;  // offset of the name in Listing::names
   DWORD attributes;
   DWORD sizeHigh, sizeLow;
   FILETIME creation, access, write;
-  explicit Entry(const WIN32_FIND_DATAW& fd)
-      : name(fd.cFileName), attributes(fd.dwFileAttributes), sizeHigh(fd.nFileSizeHigh),
-        sizeLow(fd.nFileSizeLow), creation(fd.ftCreationTime), access(fd.ftLastAccessTime),
-        write(fd.ftLastWriteTime) {}
+  DWORD reparseTag;
   bool IsDirectory() const { return (attributes & FILE_ATTRIBUTE_DIRECTORY) != 0; }
-  // A directory link or junction: entering it could leave the tree or loop.
-  bool IsLink() const { return (attributes & FILE_ATTRIBUTE_REPARSE_POINT) != 0; }
+  // A mount point or symbolic link: entering it could leave the tree or loop. Other
+  // reparse folders are real folders and are walked.
+  bool IsLink() const { return ornfs::IsDirectoryLink(attributes, reparseTag); }
 };
 
-// A search handle closed at scope exit.
-struct FindGuard {
-  HANDLE h;
-  ~FindGuard() {
-    if (h != INVALID_HANDLE_VALUE) ::FindClose(h);
+// The entries of one folder with their names in one store, so that listing an entry
+// costs no allocation of its own.
+struct Listing {
+  std::vector<wchar_t> names;  // every name, each with its terminator
+  std::vector<Entry> entries;
+  const wchar_t* NameOf(const Entry& e) const { return names.data() + e.name; }
+  void Add(const WIN32_FIND_DATAW& fd) {
+    const size_t at = names.size();
+    const size_t n = wcslen(fd.cFileName);
+    names.insert(names.end(), fd.cFileName, fd.cFileName + n + 1);
+    entries.push_back(Entry{at, fd.dwFileAttributes, fd.nFileSizeHigh, fd.nFileSizeLow, fd.ftCreationTime,
+                            fd.ftLastAccessTime, fd.ftLastWriteTime, fd.dwReserved0});
   }
 };
 
 // Every entry the pattern finds, in the file system's order; false when it finds nothing.
-bool ReadListing(const CString& pattern, std::vector<Entry>& out) {
+bool ReadListing(const CString& pattern, Listing& out) {
   WIN32_FIND_DATAW fd;
-  FindGuard find{::FindFirstFileW(pattern, &fd)};
+  ornfs::FindGuard find{::FindFirstFileW(pattern, &fd)};
   if (find.h == INVALID_HANDLE_VALUE) return false;
-  do out.emplace_back(fd);
+  do out.Add(fd);
   while (::FindNextFileW(find.h, &fd));
   return true;
 }
@@ -88,31 +94,32 @@ struct CFileInfoArray::Walk {
 
   bool Aborted() const { return pbAbort && *pbAbort; }
 
-  void Add(const CString& folder, const Entry& e) {
-    work.Fill(folder, e.name, e.attributes, e.sizeHigh, e.sizeLow, e.creation, e.access, e.write, 0,
-              &times);
-    if (batch)
-      added.push_back(work);
-    else
-      array.AddFileInfo(work, mode);
+  void Add(const CString& folder, const wchar_t* name, const Entry& e) {
+    // A batched record is filled where it will stay; the hook gets the working record.
+    CFileInfo& r = batch ? (added.emplace_back(), added.back()) : work;
+    r.Fill(folder, name, e.attributes, e.sizeHigh, e.sizeLow, e.creation, e.access, e.write, 0, &times);
+    if (!batch) array.AddFileInfo(work, mode);
     ++count;
     if (pdwCount) ::InterlockedIncrement((volatile LONG*)pdwCount);
   }
 
   // The folder's files; false when the abort flag stopped it.
-  bool FilePass(const CString& folder, const std::vector<Entry>& listing) {
+  bool FilePass(const CString& folder, const Listing& listing) {
     if (MatchesEverything(mask)) {
-      for (const Entry& e : listing) {
-        if (!e.IsDirectory()) Add(folder, e);
+      for (const Entry& e : listing.entries) {
+        if (!e.IsDirectory()) Add(folder, listing.NameOf(e), e);
         if (Aborted()) return false;
       }
       return true;
     }
     WIN32_FIND_DATAW fd;
-    FindGuard find{::FindFirstFileW(folder + mask, &fd)};
+    ornfs::FindGuard find{::FindFirstFileW(folder + mask, &fd)};
     if (find.h == INVALID_HANDLE_VALUE) return true;
     do {
-      if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY)) Add(folder, Entry(fd));
+      if (!(fd.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+        Add(folder, fd.cFileName,
+            Entry{0, fd.dwFileAttributes, fd.nFileSizeHigh, fd.nFileSizeLow, fd.ftCreationTime, fd.ftLastAccessTime,
+                  fd.ftLastWriteTime, fd.dwReserved0});
       if (Aborted()) return false;
     } while (::FindNextFileW(find.h, &fd));
     return true;
@@ -120,9 +127,9 @@ struct CFileInfoArray::Walk {
 
   void Run(const CString& root) {
     struct Frame {
-      CString folder;              // with its trailing backslash
-      std::vector<Entry> listing;  // everything "*" finds, in order
-      size_t next = 0;             // the entry the folder pass takes next
+      CString folder;   // with its trailing backslash
+      Listing listing;  // everything "*" finds, in order
+      size_t next = 0;  // the entry the folder pass takes next
     };
     std::vector<Frame> stack(1);
     stack[0].folder = root;
@@ -131,16 +138,17 @@ struct CFileInfoArray::Walk {
     // that led into the level below, and then skips its own files.
     while (!stack.empty()) {
       Frame& f = stack.back();
-      if (f.next < f.listing.size()) {
-        const Entry& e = f.listing[f.next++];
-        if (IsDots(e.name)) continue;
+      if (f.next < f.listing.entries.size()) {
+        const Entry& e = f.listing.entries[f.next++];
+        const wchar_t* name = f.listing.NameOf(e);
+        if (IsDots(name)) continue;
         if (e.IsDirectory()) {
-          if (bIncludeDirs) Add(f.folder, e);
+          if (bIncludeDirs) Add(f.folder, name, e);
           if (bRecurse && !e.IsLink()) {
             Frame child;
-            child.folder = f.folder + e.name + L"\\";
+            child.folder = f.folder + name + L"\\";
             ReadListing(child.folder + L"*", child.listing);
-            stack.push_back(std::move(child));
+            stack.push_back(std::move(child));  // f and name are not used past this point
             continue;  // the abort check for this entry follows the sub-folder
           }
         }
@@ -194,18 +202,43 @@ void CFileInfoArray::MergeSorted(std::vector<CFileInfo>& added, LONG lAddParam) 
     for (INT_PTR j = 0; j < k; ++j) m_pData[n + j] = std::move(added[(size_t)j]);
     return;
   }
-  std::reverse(added.begin(), added.end());
-  std::stable_sort(added.begin(), added.end(),
-                   [lAddParam](const CFileInfo& a, const CFileInfo& b) { return Before(lAddParam, a, b); });
+  // The order is worked out on compact keys, so the sort touches no record and each
+  // record moves only once. Among equal keys the newest goes first.
+  std::vector<size_t> order((size_t)k);
+  const bool bBySize = lAddParam == ADD_SIZE_ASCENDING || lAddParam == ADD_SIZE_DESCENDING;
+  if (bBySize) {
+    std::vector<std::pair<ULONGLONG, size_t>> keys((size_t)k);
+    const bool bAscending = lAddParam == ADD_SIZE_ASCENDING;
+    for (size_t j = 0; j < keys.size(); ++j)
+      keys[j] = {bAscending ? added[j].m_uhFileSize : ~added[j].m_uhFileSize, keys.size() - 1 - j};
+    std::sort(keys.begin(), keys.end());
+    for (size_t j = 0; j < keys.size(); ++j) order[j] = keys.size() - 1 - keys[j].second;
+  } else {
+    typedef std::pair<LPCWSTR, size_t> PathKey;
+    std::vector<PathKey> keys((size_t)k);
+    for (size_t j = 0; j < keys.size(); ++j) {
+      const size_t newestFirst = keys.size() - 1 - j;
+      keys[j] = {added[newestFirst].m_strFilePath.GetString(), newestFirst};
+    }
+    const bool bAscending = lAddParam == ADD_PATH_ASCENDING;
+    std::stable_sort(keys.begin(), keys.end(), [bAscending](const PathKey& a, const PathKey& b) {
+      const int c = wcscmp(a.first, b.first);
+      return bAscending ? c < 0 : c > 0;
+    });
+    for (size_t j = 0; j < keys.size(); ++j) order[j] = keys[j].second;
+  }
   SetSize(n + k, -1);
   // From the back: of the last old record and the last new one, the old record goes last
   // unless the new one must follow it.
   INT_PTR i = n - 1, j = k - 1, out = n + k - 1;
   while (j >= 0) {
-    if (i >= 0 && !Before(lAddParam, m_pData[i], added[(size_t)j]))
+    CFileInfo& next = added[order[(size_t)j]];
+    if (i >= 0 && !Before(lAddParam, m_pData[i], next))
       m_pData[out--] = std::move(m_pData[i--]);
-    else
-      m_pData[out--] = std::move(added[(size_t)j--]);
+    else {
+      m_pData[out--] = std::move(next);
+      --j;
+    }
   }
 }
 
@@ -229,7 +262,9 @@ int CFileInfoArray::AddDir(CString strDirName, CString strMask, BOOL bRecurse, L
 int RecDeleteFolder(CString& strPath) {
   CString folder = strPath;
   folder.TrimRight(L"\\");
-  if (folder.IsEmpty() || folder.FindOneOf(L"*?") >= 0) return 0;
+  if (folder.IsEmpty()) return 0;
+  // Real wildcards are refused; the '?' of a long-path prefix is none.
+  if (folder.Mid(ornfs::HasDevicePrefix(folder) ? 4 : 0).FindOneOf(L"*?") >= 0) return 0;
   {
     // It must name a folder: a file's path with "\*.*" appended finds nothing, and that
     // must not pass for an empty folder that was deleted.
@@ -240,27 +275,5 @@ int RecDeleteFolder(CString& strPath) {
   }
   folder += L"\\";
   if (folder.GetLength() < 5) return 0;  // a drive root such as X:\ is never deleted
-
-  CFileFind ff;
-  if (!ff.FindFile(folder + L"*.*")) {
-    // Not even "." and ".." were listed: the folder is gone or cannot be read, and only
-    // its removal can tell success.
-    return ::RemoveDirectoryW(folder) ? 1 : 0;
-  }
-  BOOL more = TRUE;
-  while (more) {
-    more = ff.FindNextFile();
-    if (ff.IsDots()) continue;
-    CString entry = ff.GetFilePath();
-    if (ff.IsDirectory()) {
-      if (ff.MatchesMask(FILE_ATTRIBUTE_REPARSE_POINT))
-        ::RemoveDirectoryW(entry);  // the link itself, not what it points to
-      else
-        RecDeleteFolder(entry);
-    } else {
-      ::DeleteFileW(entry);
-    }
-  }
-  ff.Close();
-  return ::RemoveDirectoryW(folder) ? 1 : 0;
+  return ornfs::DeleteFolder(folder);     // nor any other root, however the path reaches it
 }

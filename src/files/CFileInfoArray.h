@@ -18,6 +18,9 @@
 //   ULONGLONG m_uhFileSize, m_timCreation, m_timLastAccess, m_timLastWrite (each a 64-bit
 //   second count), DWORD m_dwChecksum, DWORD m_dwCRC, DWORD m_dwCRCProcessed,
 //   DWORD m_dwChecksumProcessed.
+// A record whose fingerprint counts have passed 4 GiB stores its size with the top bit set
+// and adds DWORD m_dwCRCProcessedHigh, DWORD m_dwChecksumProcessedHigh; every other record
+// is stored exactly as above.
 #pragma once
 #include "OrnUtlApi.h"
 #include "files/CFileInfo.h"
@@ -48,10 +51,11 @@ class ORNUTL_API CFileInfoArray : public CArray<CFileInfo, CFileInfo&> {
   // Adds the entries of strDirName (which ends with a backslash) matching strMask: first,
   // in the folder's order, every sub-folder (its own record when bIncludeDirs, then its
   // whole subtree when bRecurse; folders are found by "*" whatever the mask), then the
-  // folder's files matching the mask. Directory links and junctions are listed but never
-  // entered. *pbAbort is read after every entry and stops the whole call; *pdwCount is
-  // raised by one (interlocked) for every record added. Returns the number of records
-  // added; a folder that cannot be listed adds nothing.
+  // folder's files matching the mask. Directory links (mount points and symbolic links)
+  // are listed but never entered; other reparse folders (cloud placeholders, deduplicated
+  // folders) are real folders and are walked. *pbAbort is read after every entry and
+  // stops the whole call; *pdwCount is raised by one (interlocked) for every record added.
+  // Returns the number of records added; a folder that cannot be listed adds nothing.
   int AddDir(CString strDirName, CString strMask, BOOL bRecurse, LONG lAddParam, BOOL bIncludeDirs,
              const volatile BOOL* pbAbort = nullptr, volatile DWORD* pdwCount = nullptr);
   // Adds the record CFileInfo::Create(strFilePath, 0) makes (the default record when
@@ -76,8 +80,12 @@ extern "C" {
 
 // Deletes the folder strPath (trailing backslashes allowed; the caller's string is not
 // changed) with everything in it. 0 for an empty path, a path that names no folder (a file,
-// a wildcard, nothing), a drive root, or when the folder could not be removed in the end.
-// Directory links and junctions inside are removed as links, never entered.
+// a wildcard, nothing), a root, or when the folder could not be removed in the end. Roots
+// are judged on the path as file access resolves it (drive, share and mounted-volume
+// roots, whatever "." or ".." lead there); "\\?\" paths are accepted. Directory links
+// inside are removed as links, never entered; a link given as the folder itself is removed
+// as a link (1 when it is gone), never what it points to. Trees of any depth are walked
+// without using the thread's stack per level.
 ORNUTL_API int RecDeleteFolder(CString& strPath);
 
 }  // extern "C"

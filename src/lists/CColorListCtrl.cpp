@@ -5,7 +5,12 @@
 
 CColorListCtrl::CColorListCtrl() { m_headerCtrl.SetBkColor(ornpal::list::kHeaderDarkBk); }
 
-CColorListCtrl::~CColorListCtrl() = default;
+CColorListCtrl::~CColorListCtrl() {
+  // The window goes first, while this object and its header member still handle their
+  // messages; the header member's own destruction would otherwise destroy the list
+  // view's header under the living list.
+  if (m_hWnd && CWnd::FromHandlePermanent(m_hWnd) == this && ::IsWindow(m_hWnd)) DestroyWindow();
+}
 
 void CColorListCtrl::PreSubclassWindow() {
   CListCtrl::PreSubclassWindow();

@@ -2,6 +2,7 @@
 // repaint helpers and dragging rows out.
 #include "CKPTListCtrl.h"
 #include "ListHelpers.h"
+#include "module/CScopedSelect.h"
 #include "module/OrnPalette.h"
 #include <vector>
 
@@ -20,13 +21,12 @@ BEGIN_MESSAGE_MAP(CKPTListCtrl, CSortListCtrl)
   ON_WM_MEASUREITEM_REFLECT()
 END_MESSAGE_MAP()
 
-CKPTListCtrl::CKPTListCtrl() : m_pColumnVisible(nullptr), m_bDragDrop(FALSE) {
+CKPTListCtrl::CKPTListCtrl() : m_bDragDrop(FALSE) {
   m_headerCtrl.SetBkColor(ornpal::list::kHeaderDarkBk);
 }
 
 CKPTListCtrl::~CKPTListCtrl() {
   if (m_hWnd && CWnd::FromHandlePermanent(m_hWnd) == this && ::IsWindow(m_hWnd)) DestroyWindow();
-  delete[] m_pColumnVisible;
 }
 
 // ---------------------------------------------------------------------------------------
@@ -56,27 +56,25 @@ void CKPTListCtrl::OnDestroy() {
   CSortListCtrl::OnDestroy();
   // The view's columns go with the window; the catalogue stays, and with it the number of
   // texts a row carries.
-  for (int i = 0; i < m_fullHeader.GetSize(); ++i) m_pColumnVisible[i] = 0;
-  m_nColumnCount = (int)m_fullHeader.GetSize();
+  for (Column& c : m_columns) c.bVisible = FALSE;
+  m_nColumnCount = (int)m_columns.size();
 }
 
 // ---------------------------------------------------------------------------------------
 // Catalogue and mapping
 
 BOOL CKPTListCtrl::SetFullHeader(const CStringArray& arr) {
-  if (m_fullHeader.GetSize() > 0) return FALSE;
+  if (!m_columns.empty()) return FALSE;
   // Rows made before the catalogue have texts for another column count.
   if (!m_records.empty() || (m_hWnd && GetItemCount() > 0)) return FALSE;
-  for (int i = 0; i < arr.GetSize(); ++i) m_fullHeader.Add(arr[i]);
-  m_nColumnCount = (int)m_fullHeader.GetSize();
-  delete[] m_pColumnVisible;
-  m_pColumnVisible = new int[(size_t)m_nColumnCount + 1]();
+  for (int i = 0; i < arr.GetSize(); ++i) m_columns.push_back(Column{arr[i], FALSE});
+  m_nColumnCount = (int)m_columns.size();
   return TRUE;
 }
 
 int CKPTListCtrl::FindHeader(const CString& strTitle) const {
-  for (int i = 0; i < m_fullHeader.GetSize(); ++i)
-    if (m_fullHeader[i] == strTitle) return i;
+  for (size_t i = 0; i < m_columns.size(); ++i)
+    if (m_columns[i].strTitle == strTitle) return (int)i;
   return -1;
 }
 
@@ -96,21 +94,20 @@ int CKPTListCtrl::FindColumn(CString strTitle) {
 }
 
 int CKPTListCtrl::ViewColumn2UserColumn(int nViewCol) {
-  if (nViewCol < 0 || !m_pColumnVisible) return -1;
+  if (nViewCol < 0) return -1;
   int nSeen = 0;
-  for (int i = 0; i < m_fullHeader.GetSize(); ++i) {
-    if (m_pColumnVisible[i] && ++nSeen > nViewCol) return i;
+  for (size_t i = 0; i < m_columns.size(); ++i) {
+    if (m_columns[i].bVisible && ++nSeen > nViewCol) return (int)i;
   }
   return -1;
 }
 
 int CKPTListCtrl::UserColumn2ViewCol(int nUserCol) {
-  if (nUserCol < 0 || nUserCol >= m_nColumnCount || nUserCol >= m_fullHeader.GetSize() || !m_pColumnVisible ||
-      !m_pColumnVisible[nUserCol])
+  if (nUserCol < 0 || nUserCol >= m_nColumnCount || nUserCol >= (int)m_columns.size() || !m_columns[(size_t)nUserCol].bVisible)
     return -1;
   int nView = 0;
   for (int i = 0; i < nUserCol; ++i)
-    if (m_pColumnVisible[i]) ++nView;
+    if (m_columns[(size_t)i].bVisible) ++nView;
   return nView;
 }
 
@@ -120,7 +117,7 @@ void CKPTListCtrl::FillColumn(int nViewCol) {
   const int n = GetItemCount();
   for (int i = 0; i < n; ++i) {
     LPTSTR* pTexts = GetTextArray(i);
-    CListCtrl::SetItemText(i, nViewCol, pTexts ? pTexts[nUser] : L"");
+    CListCtrl::SetItemText(i, nViewCol, CellText(nViewCol, pTexts ? pTexts[nUser] : L""));
   }
 }
 
@@ -132,11 +129,11 @@ void CKPTListCtrl::FillAllColumns() {
 
 int CKPTListCtrl::InsertColumn(CString strTitle, int nWidth) {
   int nView = 0;
-  for (int i = 0; i < m_fullHeader.GetSize(); ++i) {
-    if (m_fullHeader[i] == strTitle) {
-      if (!m_pColumnVisible[i]) {
+  for (Column& c : m_columns) {
+    if (c.strTitle == strTitle) {
+      if (!c.bVisible) {
         if (CListCtrl::InsertColumn(nView, strTitle, LVCFMT_LEFT, nWidth, -1) == -1) return -1;
-        m_pColumnVisible[i] = 1;
+        c.bVisible = TRUE;
         // A column put in front keeps the list view's item texts where they were, so every
         // cell is written again; elsewhere only the new column needs its texts.
         if (nView == 0) FillAllColumns();
@@ -144,13 +141,13 @@ int CKPTListCtrl::InsertColumn(CString strTitle, int nWidth) {
       }
       return nView;
     }
-    if (m_pColumnVisible[i]) ++nView;
+    if (c.bVisible) ++nView;
   }
   return -1;
 }
 
 BOOL CKPTListCtrl::SetHeadings(const CString& strHeadings) {
-  const int nTitles = (int)m_fullHeader.GetSize();
+  const int nTitles = (int)m_columns.size();
   std::vector<int> wanted((size_t)nTitles, 0);
   std::vector<CString> shown;
   for (const ornlist::HeadingEntry& e : ornlist::ParseHeadings(strHeadings)) {
@@ -165,12 +162,13 @@ BOOL CKPTListCtrl::SetHeadings(const CString& strHeadings) {
   int nView = 0;
   bool bFirstRemoved = false;
   for (int u = 0; u < nTitles; ++u) {
-    if (m_pColumnVisible[u] && !wanted[(size_t)u]) {
+    Column& c = m_columns[(size_t)u];
+    if (c.bVisible && !wanted[(size_t)u]) {
       SendMessage(LVM_DELETECOLUMN, (WPARAM)nView, 0);
-      m_pColumnVisible[u] = 0;
+      c.bVisible = FALSE;
       bFirstRemoved = bFirstRemoved || nView == 0;
     }
-    if (m_pColumnVisible[u]) ++nView;
+    if (c.bVisible) ++nView;
   }
   if (bFirstRemoved) FillAllColumns();  // the item texts stayed with the removed column
 
@@ -213,7 +211,7 @@ void CKPTListCtrl::GetSortInfo(int* pnColumn, int* pbAscending) {
 
 void CKPTListCtrl::GetHeaderAvailable(int* pFlags) {
   if (!pFlags) return;
-  for (int i = 0; i < m_fullHeader.GetSize(); ++i) pFlags[i] = m_pColumnVisible[i];
+  for (size_t i = 0; i < m_columns.size(); ++i) pFlags[i] = m_columns[i].bVisible;
 }
 
 COLORREF CKPTListCtrl::QueryItemColor(const LVITEM* pItem, int nColorIndex) const {
@@ -314,10 +312,11 @@ void CKPTListCtrl::MeasureItem(LPMEASUREITEMSTRUCT lpMIS) {
   // A font of height 0 (the mapper's default size) or no font at all: the character
   // height the font really has, so rows never collapse.
   HDC hdc = ::GetDC(m_hWnd);
-  HGDIOBJ hOld = hFont ? ::SelectObject(hdc, hFont) : nullptr;
   TEXTMETRICW tm{};
-  ::GetTextMetricsW(hdc, &tm);
-  if (hOld) ::SelectObject(hdc, hOld);
+  {
+    CScopedSelect font(hdc, hFont);
+    ::GetTextMetricsW(hdc, &tm);
+  }
   ::ReleaseDC(m_hWnd, hdc);
   int h = 2 * (int)(tm.tmHeight - tm.tmInternalLeading);
   lpMIS->itemHeight = (UINT)(h >= 1 ? h : 1);
@@ -384,7 +383,7 @@ void CKPTListCtrl::OnKeyDown(UINT, UINT, UINT) {
 void CKPTListCtrl::OnLvnBegindrag(NMHDR*, LRESULT* pResult) {
   *pResult = 0;
   if (!m_bDragDrop) return;
-  const int nTitles = (int)m_fullHeader.GetSize() < m_nColumnCount ? (int)m_fullHeader.GetSize() : m_nColumnCount;
+  const int nTitles = (int)m_columns.size() < m_nColumnCount ? (int)m_columns.size() : m_nColumnCount;
   std::vector<int> rows;
   for (int i = GetNextItem(-1, LVNI_SELECTED); i != -1; i = GetNextItem(i, LVNI_SELECTED)) rows.push_back(i);
   size_t nTotal = 0;

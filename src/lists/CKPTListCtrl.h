@@ -6,10 +6,15 @@
 // A class derived from it that lays the list out beside a sibling horizontal scroll bar
 // returns that bar from GetScrollBarCtrl(SB_HORZ); the list then subclasses it into
 // m_horzScrollBar and gives it back when its window goes.
+//
+// Deliberate departure: the row height is twice the font's character height; where the
+// list has no font, or one of height 0 (the font mapper's default size), it is twice the
+// height of the font the list really draws with, so rows never collapse to nothing.
 #pragma once
 #include "OrnUtlApi.h"
 #include "CSortListCtrl.h"
 #include <afxole.h>
+#include <vector>
 
 class ORNUTL_API CKPTListCtrl : public CSortListCtrl {
  public:
@@ -33,7 +38,7 @@ class ORNUTL_API CKPTListCtrl : public CSortListCtrl {
   CString GetItemText(int nItem, int nUserCol);
   void GetSortInfo(int* pnColumn, int* pbAscending);
   void GetHeaderAvailable(int* pFlags);  // one visibility flag per catalogue title
-  int GetFullHeaderCount() const { return (int)m_fullHeader.GetSize(); }
+  int GetFullHeaderCount() const { return (int)m_columns.size(); }
   void EnableDragDrop(BOOL bEnable) { m_bDragDrop = bEnable; }
   void InitFont();  // 8-point row font
   COLORREF QueryItemColor(const LVITEM* pItem, int nColorIndex) const;
@@ -62,9 +67,13 @@ class ORNUTL_API CKPTListCtrl : public CSortListCtrl {
   DECLARE_MESSAGE_MAP()
 
  protected:
+  // One column of the catalogue.
+  struct Column {
+    CString strTitle;  // its title
+    BOOL bVisible;     // shown in the view
+  };
   CScrollBar m_horzScrollBar;      // a sibling horizontal scroll bar, when there is one
-  CStringArray m_fullHeader;       // every column title, in user column order
-  int* m_pColumnVisible;           // one flag per title: non-zero = shown in the view
+  std::vector<Column> m_columns;   // the full header, in user column order
   COleDataSource m_dataSource;     // what a row drag offers
   BOOL m_bDragDrop;                // rows may be dragged out
   CFont m_font;                    // made by InitFont

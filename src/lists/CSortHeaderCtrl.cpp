@@ -1,5 +1,6 @@
 // Flat header painting, divider repaint and the width archive.
 #include "CSortHeaderCtrl.h"
+#include "module/CScopedSelect.h"
 #include "module/OrnPalette.h"
 #include <vector>
 
@@ -8,6 +9,8 @@ namespace {
 const int kMaxArchivedWidth = 0x7FFF;
 // Characters of an item title read for painting.
 const int kHeaderTextBuffer = 255;
+// Items are framed with a one-pixel line in the button face colour.
+const int kFramePenWidth = 1;
 }  // namespace
 
 BEGIN_MESSAGE_MAP(CSortHeaderCtrl, CHeaderCtrl)
@@ -72,14 +75,13 @@ LRESULT CSortHeaderCtrl::OnPrintClient(WPARAM wParam, LPARAM) {
 
 void CSortHeaderCtrl::Paint(CDC* pDC) {
   HDC hdc = pDC->GetSafeHdc();
-  HGDIOBJ hOldFont = ::GetCurrentObject(hdc, OBJ_FONT);
-  HGDIOBJ hOldPen = ::GetCurrentObject(hdc, OBJ_PEN);
   int n = GetItemCount();
   CRect rcClient;
   GetClientRect(&rcClient);
 
-  HPEN hPen = ::CreatePen(PS_SOLID, 1, ::GetSysColor(COLOR_BTNFACE));
-  ::SelectObject(hdc, hPen);
+  CPen pen;  // the constructing form would throw when the pen cannot be made
+  pen.CreatePen(PS_SOLID, kFramePenWidth, ::GetSysColor(COLOR_BTNFACE));
+  CScopedSelect selPen(hdc, pen.GetSafeHandle());
   rcClient.DeflateRect(1, 1);
   pDC->FillSolidRect(&rcClient, m_clrBk);
 
@@ -88,7 +90,8 @@ void CSortHeaderCtrl::Paint(CDC* pDC) {
   LOGFONTW lf{};
   lf.lfHeight = ornpal::list::kHeaderFontHeight;
   wcscpy_s(lf.lfFaceName, ornpal::list::kHeaderFontFace);
-  HFONT hFont = ::CreateFontIndirectW(&lf);
+  CFont font;
+  font.CreateFontIndirect(&lf);
 
   CRect rcLast(0, 0, 0, 0);
   for (int i = 0; i < n; ++i) {
@@ -98,7 +101,7 @@ void CSortHeaderCtrl::Paint(CDC* pDC) {
     pDC->Rectangle(&rcItem);
     rcItem.DeflateRect(1, 1);
     pDC->FillSolidRect(&rcItem, m_clrBk);
-    ::SelectObject(hdc, hFont);
+    CScopedSelect selFont(hdc, font.GetSafeHandle());
 
     wchar_t szText[kHeaderTextBuffer + 1] = {0};
     HDITEMW hdi{};
@@ -109,7 +112,6 @@ void CSortHeaderCtrl::Paint(CDC* pDC) {
     pDC->SetTextColor(m_clrText);
     rcItem.left += 1;
     pDC->DrawText(szText, -1, &rcItem, DT_LEFT | DT_SINGLELINE | DT_NOPREFIX | DT_END_ELLIPSIS);
-    ::SelectObject(hdc, hOldFont);
     if (rcItem.right > rcLast.right) rcLast = rcItem;
   }
 
@@ -121,11 +123,6 @@ void CSortHeaderCtrl::Paint(CDC* pDC) {
     rcTrail.DeflateRect(1, 1);
     pDC->FillSolidRect(&rcTrail, m_clrBk);
   }
-
-  ::SelectObject(hdc, hOldFont);
-  ::SelectObject(hdc, hOldPen);
-  ::DeleteObject(hFont);
-  ::DeleteObject(hPen);
 }
 
 void CSortHeaderCtrl::OnLButtonDblClk(UINT, CPoint) {

@@ -2,6 +2,7 @@
 // scrolling of the sortable report list.
 #include "CSortListCtrl.h"
 #include "ListHelpers.h"
+#include <algorithm>
 #include <memory>
 
 namespace {
@@ -21,24 +22,7 @@ LPTSTR CopyText(LPCTSTR psz) {
 // Kind of comparison, decided from the first operand's text.
 enum class SortKind : unsigned char { Number, Date, Text };
 
-// The record as this control allocates it: the public part, then what a sort works out
-// once per row before the list view starts comparing (the kind of the row's text, its
-// number and its date key), so that each comparison is a couple of loads.
-struct RecordEx : tagSORT_ITEM_DATA {
-  SortKind kind;
-  long long number;
-  long long date;
-};
-
-RecordEx* NewRecord(LPTSTR* ppszTexts) {
-  RecordEx* p = new RecordEx;
-  p->ppszTexts = ppszTexts;
-  p->dwUserData = 0;
-  p->kind = SortKind::Text;
-  p->number = 0;
-  p->date = 0;
-  return p;
-}
+tagSORT_ITEM_DATA* NewRecord(LPTSTR* ppszTexts) { return new tagSORT_ITEM_DATA{ppszTexts, 0}; }
 
 SortKind KindOf(LPCTSTR s) {
   const wchar_t* p = s;
@@ -68,22 +52,38 @@ long long DateKey(LPCTSTR s) {
   return year * 1000000 + (month + 100) * 1000 + (day + 100);
 }
 
-void PrepareForSort(RecordEx* p, int nColumn, int nColumns) {
-  LPCTSTR s = (nColumn >= 0 && nColumn < nColumns && p->ppszTexts && p->ppszTexts[nColumn]) ? p->ppszTexts[nColumn] : L"";
-  p->kind = KindOf(s);
-  p->number = _wtoi64(s);
-  p->date = DateKey(s);
+LPCTSTR SortText(const tagSORT_ITEM_DATA* p, int nColumn, int nColumns) {
+  return (p && nColumn >= 0 && nColumn < nColumns && p->ppszTexts && p->ppszTexts[nColumn]) ? p->ppszTexts[nColumn]
+                                                                                           : L"";
 }
 
 }  // namespace
 
+// What a sort works out once per row before the list view starts comparing: the kind of
+// the row's text, its number and its date key, so that each comparison is a few loads.
+struct CSortListCtrl::SortKey {
+  SortKind kind;
+  long long number;
+  long long date;
+  void From(LPCTSTR s) {
+    kind = KindOf(s);
+    number = _wtoi64(s);
+    date = DateKey(s);
+  }
+};
+
+namespace {
+}  // namespace
+
 BEGIN_MESSAGE_MAP(CSortListCtrl, CListCtrl)
   ON_NOTIFY_REFLECT(LVN_COLUMNCLICK, OnColumnClick)
+  ON_NOTIFY_REFLECT(LVN_GETDISPINFOW, OnGetDispInfo)
   ON_WM_DESTROY()
 END_MESSAGE_MAP()
 
 CSortListCtrl::CSortListCtrl()
-    : m_nColumnCount(0), m_nSortColumn(-1), m_bSortAscending(TRUE), m_bAllRowsOwned(false), m_bSortPrepared(false) {}
+    : m_nColumnCount(0), m_nSortColumn(-1), m_bSortAscending(TRUE), m_bForeignRows(false), m_bAllRowsOwned(false),
+      m_pSortKeys(nullptr) {}
 
 CSortListCtrl::~CSortListCtrl() {
   // Destroy the window while this object still handles its messages, so OnDestroy frees
@@ -119,6 +119,7 @@ void CSortListCtrl::SubclassHeader() { ornlist::SubclassListHeader(this, m_heade
 
 LRESULT CSortListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
   if (ornlist::TranslateThumbScroll(this, message, wParam)) return 1;
+  NoteRowParameter(message, lParam);
   LRESULT r = CListCtrl::WindowProc(message, wParam, lParam);
   if (ornlist::MayHaveMadeHeader(message, r)) SubclassHeader();
   return r;
@@ -126,14 +127,37 @@ LRESULT CSortListCtrl::WindowProc(UINT message, WPARAM wParam, LPARAM lParam) {
 
 void CSortListCtrl::OnDestroy() {
   // Every record goes, also those of rows the host removed behind our back. The object
-  // may get a new window later (a dialog shown again): it starts without columns or rows.
+  // may get a new window later (a dialog shown again): it starts without columns or rows,
+  // but the sort state and its history stay for the host to read and re-apply.
   FreeAllRecords();
   m_nColumnCount = 0;
-  m_nSortColumn = -1;
-  m_bSortAscending = TRUE;
-  m_sortHistory.clear();
-  m_headerCtrl.SetSortArrow(-1, TRUE);
+  m_bForeignRows = false;
   CListCtrl::OnDestroy();
+}
+
+void CSortListCtrl::NoteRowParameter(UINT message, LPARAM lParam) {
+  // Every row made or changed by someone else passes here (our own rows go straight to
+  // the list view): a row whose parameter is not one of our records makes the next sort
+  // check every row, and a sort that finds them all ours again clears the mark.
+  const LVITEMW* pItem = (const LVITEMW*)lParam;  // the A and W forms agree up to lParam
+  switch (message) {
+    case LVM_DELETEALLITEMS:
+      m_bForeignRows = false;  // no row is left
+      break;
+    case LVM_INSERTITEMW:
+    case LVM_INSERTITEMA:
+      // A row inserted without a parameter has 0.
+      if (pItem && (!(pItem->mask & LVIF_PARAM) || !m_records.count((tagSORT_ITEM_DATA*)pItem->lParam)))
+        m_bForeignRows = true;
+      break;
+    case LVM_SETITEMW:
+    case LVM_SETITEMA:
+      if (pItem && (pItem->mask & LVIF_PARAM) && !m_records.count((tagSORT_ITEM_DATA*)pItem->lParam))
+        m_bForeignRows = true;
+      break;
+    default:
+      break;
+  }
 }
 
 // ---------------------------------------------------------------------------------------
@@ -190,7 +214,7 @@ void CSortListCtrl::FreeRecord(tagSORT_ITEM_DATA* pRecord) {
     delete[] pRecord->ppszTexts;
   }
   m_records.erase(pRecord);
-  delete static_cast<RecordEx*>(pRecord);
+  delete pRecord;
 }
 
 void CSortListCtrl::FreeAllRecords() {
@@ -218,11 +242,12 @@ BOOL CSortListCtrl::SetTextArray(int nItem, LPTSTR* ppszTexts) {
   m_records.insert(pNew);
   if (!CListCtrl::SetItem(nItem, 0, LVIF_PARAM, nullptr, 0, 0, 0, (LPARAM)pNew)) {
     m_records.erase(pNew);
-    delete static_cast<RecordEx*>(pNew);  // the caller keeps its array
+    delete pNew;  // the caller keeps its array
     return FALSE;
   }
-  // The record the row had before would otherwise be lost.
-  FreeRecord(pOld);
+  // The record the row had is the caller's from now on: its strings may live on in the
+  // new array, or the caller frees it (FreeRecord does it as the control made it).
+  if (pOld) m_records.erase(pOld);
   return TRUE;
 }
 
@@ -251,14 +276,15 @@ int CSortListCtrl::AddItemTexts(const LPCTSTR* ppszTexts, int nTexts) {
   tagSORT_ITEM_DATA* pRecord = NewRecord(texts.release());
   m_records.insert(pRecord);
 
-  // The record rides on the insert itself, so a sorted-style list that puts the row
-  // somewhere else still pairs row and record.
+  // The record rides on the insert itself, so row and record are paired wherever the row
+  // lands. The cells show the record's texts: the list view asks for them when it needs
+  // them (LVN_GETDISPINFO) instead of keeping copies of its own.
   // The row's messages go straight to the list view: our own procedure has nothing to do
   // with them, and a host filling a list sends hundreds of thousands.
   LVITEMW lvi{};
   lvi.mask = LVIF_TEXT | LVIF_PARAM;
   lvi.iItem = ListViewCall(LVM_GETITEMCOUNT, 0, 0);
-  lvi.pszText = const_cast<LPWSTR>(text(0));
+  lvi.pszText = const_cast<LPWSTR>(CellText(0, text(0)));
   lvi.lParam = (LPARAM)pRecord;
   int nItem = ListViewCall(LVM_INSERTITEMW, 0, (LPARAM)&lvi);
   if (nItem < 0) {
@@ -272,7 +298,7 @@ int CSortListCtrl::AddItemTexts(const LPCTSTR* ppszTexts, int nTexts) {
     sub.mask = LVIF_TEXT;
     sub.iItem = nItem;
     sub.iSubItem = nView;
-    sub.pszText = const_cast<LPWSTR>(text(i));
+    sub.pszText = const_cast<LPWSTR>(CellText(nView, text(i)));
     ListViewCall(LVM_SETITEMW, 0, (LPARAM)&sub);
   }
   return nItem;
@@ -293,7 +319,8 @@ BOOL CSortListCtrl::SetItemText(int nItem, int nSubItem, LPCTSTR pszText) {
   if (nSubItem < 0 || nSubItem >= m_nColumnCount) return FALSE;
   if (!pszText) pszText = L"";
   int nView = UserColumn2ViewCol(nSubItem);
-  if (nView != -1 && !CListCtrl::SetItemText(nItem, nView, pszText)) return FALSE;
+  // The cell shows the record's text; setting it to be asked for again redraws it.
+  if (nView != -1 && !CListCtrl::SetItemText(nItem, nView, CellText(nView, pszText))) return FALSE;
   tagSORT_ITEM_DATA* p = GetRecord(nItem);
   if (!p || !p->ppszTexts) return FALSE;
   LPTSTR pNew = CopyText(pszText);
@@ -321,59 +348,82 @@ DWORD CSortListCtrl::GetItemData(int nItem) const {
 
 int CALLBACK CSortListCtrl::CompareFunction(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort) {
   const CSortListCtrl* pList = (const CSortListCtrl*)lParamSort;
+  const int c = pList->m_nSortColumn, n = pList->m_nColumnCount;
   // A row without a record of ours sorts as an empty text.
-  static RecordEx s_empty = [] {
-    RecordEx e{};
-    PrepareForSort(&e, -1, 0);
-    return e;
-  }();
-  auto recordOf = [&](LPARAM lp) -> const RecordEx* {
-    auto* p = (tagSORT_ITEM_DATA*)lp;
-    if (!p || (!pList->m_bAllRowsOwned && !pList->m_records.count(p))) return &s_empty;
-    return static_cast<const RecordEx*>(p);
+  auto recordOf = [&](LPARAM lp) -> const tagSORT_ITEM_DATA* {
+    auto* p = (const tagSORT_ITEM_DATA*)lp;
+    if (!p || (!pList->m_bAllRowsOwned && !pList->m_records.count(const_cast<tagSORT_ITEM_DATA*>(p)))) return nullptr;
+    return p;
   };
-  const RecordEx* r1 = recordOf(lParam1);
-  const RecordEx* r2 = recordOf(lParam2);
-  if (!pList->m_bSortPrepared) {
-    // Called from outside a prepared sort (a host's own LVM_SORTITEMS): work it out now.
-    PrepareForSort(const_cast<RecordEx*>(r1), pList->m_nSortColumn, pList->m_nColumnCount);
-    PrepareForSort(const_cast<RecordEx*>(r2), pList->m_nSortColumn, pList->m_nColumnCount);
+  const tagSORT_ITEM_DATA* r1 = recordOf(lParam1);
+  const tagSORT_ITEM_DATA* r2 = recordOf(lParam2);
+  SortKey k1, k2;
+  const SortKey* p1 = &k1;
+  const SortKey* p2 = &k2;
+  if (pList->m_pSortKeys) {
+    // Inside our own sort every record's user data holds the index of its key.
+    static const SortKey s_empty = [] {
+      SortKey k;
+      k.From(L"");
+      return k;
+    }();
+    p1 = r1 ? &pList->m_pSortKeys[r1->dwUserData] : &s_empty;
+    p2 = r2 ? &pList->m_pSortKeys[r2->dwUserData] : &s_empty;
+  } else {
+    // Called from outside our sort (a host's own LVM_SORTITEMS): work the keys out now.
+    k1.From(SortText(r1, c, n));
+    k2.From(SortText(r2, c, n));
   }
-  const SortKind kind = r1->kind;  // from the first operand, before any swap
-  if (!pList->m_bSortAscending) std::swap(r1, r2);
+  const SortKind kind = p1->kind;  // from the first operand, before any swap
+  if (!pList->m_bSortAscending) {
+    std::swap(p1, p2);
+    std::swap(r1, r2);
+  }
   switch (kind) {
     case SortKind::Number:
-      return r1->number < r2->number ? -1 : (r1->number > r2->number ? 1 : 0);
+      return p1->number < p2->number ? -1 : (p1->number > p2->number ? 1 : 0);
     case SortKind::Date:
-      return r1->date < r2->date ? -1 : (r1->date > r2->date ? 1 : 0);
-    default: {
-      const int c = pList->m_nSortColumn;
-      auto textOf = [&](const RecordEx* r) -> LPCTSTR {
-        if (r == &s_empty || c < 0 || c >= pList->m_nColumnCount || !r->ppszTexts || !r->ppszTexts[c]) return L"";
-        return r->ppszTexts[c];
-      };
-      return lstrcmpW(textOf(r1), textOf(r2));
-    }
+      return p1->date < p2->date ? -1 : (p1->date > p2->date ? 1 : 0);
+    default:
+      return lstrcmpW(SortText(r1, c, n), SortText(r2, c, n));
   }
 }
 
 void CSortListCtrl::SortRows() {
-  // One pass over the rows tells whether every item parameter is one of our records; then
-  // the comparison can skip checking each operand.
-  const int n = ListViewCall(LVM_GETITEMCOUNT, 0, 0);
-  bool bAllOwned = (size_t)n <= m_records.size();
-  for (int i = 0; bAllOwned && i < n; ++i) {
-    LVITEMW lvi{};
-    lvi.mask = LVIF_PARAM;
-    lvi.iItem = i;
-    bAllOwned = ListViewCall(LVM_GETITEMW, 0, (LPARAM)&lvi) && m_records.count((tagSORT_ITEM_DATA*)lvi.lParam) != 0;
+  // Only when someone else has put a parameter on a row can a row lack a record of ours;
+  // then one pass over the rows tells whether each comparison must check its operands.
+  bool bAllOwned = !m_bForeignRows;
+  if (!bAllOwned) {
+    const int n = ListViewCall(LVM_GETITEMCOUNT, 0, 0);
+    bAllOwned = (size_t)n <= m_records.size();
+    for (int i = 0; bAllOwned && i < n; ++i) {
+      LVITEMW lvi{};
+      lvi.mask = LVIF_PARAM;
+      lvi.iItem = i;
+      bAllOwned = ListViewCall(LVM_GETITEMW, 0, (LPARAM)&lvi) && m_records.count((tagSORT_ITEM_DATA*)lvi.lParam) != 0;
+    }
+    m_bForeignRows = !bAllOwned;
+  }
+  // Each record's key is worked out once; for the sort its user data holds the key's
+  // index and is given back before this returns (nothing else runs in between). The keys
+  // are laid out in the records' address order, which is the order rows were added in as
+  // far as the heap goes, so that the comparisons walk both nearly in step.
+  std::vector<tagSORT_ITEM_DATA*> records(m_records.begin(), m_records.end());
+  std::sort(records.begin(), records.end());
+  std::vector<SortKey> keys(records.size());
+  std::vector<DWORD> userData(records.size());
+  for (size_t i = 0; i < records.size(); ++i) {
+    tagSORT_ITEM_DATA* p = records[i];
+    keys[i].From(SortText(p, m_nSortColumn, m_nColumnCount));
+    userData[i] = p->dwUserData;
+    p->dwUserData = (DWORD)i;
   }
   m_bAllRowsOwned = bAllOwned;
-  for (tagSORT_ITEM_DATA* p : m_records) PrepareForSort(static_cast<RecordEx*>(p), m_nSortColumn, m_nColumnCount);
-  m_bSortPrepared = true;
+  m_pSortKeys = keys.data();
   SortItems(&CSortListCtrl::CompareFunction, (DWORD_PTR)this);
-  m_bSortPrepared = false;
+  m_pSortKeys = nullptr;
   m_bAllRowsOwned = false;
+  for (size_t i = 0; i < records.size(); ++i) records[i]->dwUserData = userData[i];
 }
 
 void CSortListCtrl::Sort(int nColumn, BOOL bAscending) {
@@ -415,6 +465,25 @@ void CSortListCtrl::OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult) {
   *pResult = 0;
 }
 
+LPCTSTR CSortListCtrl::CellText(int nViewCol, LPCTSTR pszText) const {
+  // A list view that sorts its rows itself sorts by the texts of the first column, so it
+  // must hold those.
+  if (nViewCol == 0 && m_hWnd && (::GetWindowLongW(m_hWnd, GWL_STYLE) & (LVS_SORTASCENDING | LVS_SORTDESCENDING)))
+    return pszText;
+  return LPSTR_TEXTCALLBACKW;
+}
+
+void CSortListCtrl::OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult) {
+  *pResult = 0;
+  NMLVDISPINFOW* pInfo = (NMLVDISPINFOW*)pNMHDR;
+  LVITEMW& item = pInfo->item;
+  if (!(item.mask & LVIF_TEXT) || !item.pszText || item.cchTextMax <= 0) return;
+  tagSORT_ITEM_DATA* p = (tagSORT_ITEM_DATA*)item.lParam;
+  if (!m_records.count(p)) p = GetRecord(item.iItem);
+  const int nUser = ViewColumn2UserColumn(item.iSubItem);
+  lstrcpynW(item.pszText, SortText(m_records.count(p) ? p : nullptr, nUser, m_nColumnCount), item.cchTextMax);
+}
+
 // ---------------------------------------------------------------------------------------
 // Layout persistence
 
@@ -443,7 +512,8 @@ void CSortListCtrl::LoadColumnInfo() {
   CArchive ar(&file, CArchive::load, kLayoutArchiveBuffer);
   m_headerCtrl.Serialize(ar);
   ar.Close();
-  m_headerCtrl.Invalidate(TRUE);
+  // Without a header window there is nothing to repaint (a null window would mean all).
+  if (m_headerCtrl.m_hWnd) m_headerCtrl.Invalidate(TRUE);
 }
 
 // ---------------------------------------------------------------------------------------

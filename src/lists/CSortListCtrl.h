@@ -7,6 +7,15 @@
 // carrying an item parameter of someone else's) are tolerated everywhere: they have empty
 // texts, user data 0, sort as empty texts and refuse SetItemText/SetItemData.
 //
+// The list view keeps no copy of the texts: its cells are asked for (LVN_GETDISPINFO,
+// reflected to the control) and answered from the row records, so what the list shows,
+// what LVM_GETITEMTEXT returns and what sorts are always the same texts. (A list view with
+// a sorting style keeps the first column's texts, which it sorts by.)
+//
+// The sort column, direction and history belong to the object, not to its window: they
+// survive the window's destruction, so a host can read the history after its dialog has
+// closed and ReSort() after the window is made again and its columns are back.
+//
 // Not done: nothing.
 #pragma once
 #include "OrnUtlApi.h"
@@ -66,6 +75,9 @@ class ORNUTL_API CSortListCtrl : public CListCtrl {
   // Column widths in the host's profile (section "ListCtrls", entry = control id). A stored
   // layout for another column count changes nothing; a truncated one throws the archive's
   // CArchiveException* (end of file) to the caller with no width changed.
+  // Deliberate departure: loading is all or nothing. Every stored width is read and
+  // checked before any is applied, so a damaged layout (short, or with a width no header
+  // wrote) leaves every column as it was instead of applying the widths read so far.
   void LoadColumnInfo();
   void SaveColumnInfo();
 
@@ -79,13 +91,23 @@ class ORNUTL_API CSortListCtrl : public CListCtrl {
   virtual int UserColumn2ViewCol(int nUserCol);
   virtual int ViewColumn2UserColumn(int nViewCol);
 
+  // Releases the row's record (its strings, its array and itself) and clears the row's
+  // parameter.
   void FreeItemMemory(int nItem);
-  BOOL SetTextArray(int nItem, LPTSTR* ppszTexts);  // adopts ppszTexts (new[] strings)
+  // Gives the row a new record that adopts ppszTexts (an array new[]'d with one new[]'d
+  // string per user column; null entries become empty strings). The record the row had is
+  // no longer the control's: it is not freed here, nor by DeleteItem, DeleteAllItems or
+  // destruction, since the caller may have built the new array from its strings. The
+  // caller frees it, if at all, with FreeRecord (or string by string, then the array with
+  // delete[] and the record with delete).
+  BOOL SetTextArray(int nItem, LPTSTR* ppszTexts);
   LPTSTR* GetTextArray(int nItem) const;
   tagSORT_ITEM_DATA* GetRecord(int nItem) const;    // null for a row without our record
   static int CALLBACK CompareFunction(LPARAM lParam1, LPARAM lParam2, LPARAM lParamSort);
   // Gives every row's text array nNewCount entries (new ones empty).
   void ResizeTextArrays(int nNewCount);
+  // Frees a record as the control makes one: each of the column count's strings with
+  // delete[], the array with delete[], the record with delete.
   void FreeRecord(tagSORT_ITEM_DATA* pRecord);
   void FreeAllRecords();
   void SubclassHeader();
@@ -98,6 +120,10 @@ class ORNUTL_API CSortListCtrl : public CListCtrl {
   LRESULT WindowProc(UINT message, WPARAM wParam, LPARAM lParam) override;
 
   afx_msg void OnColumnClick(NMHDR* pNMHDR, LRESULT* pResult);
+  afx_msg void OnGetDispInfo(NMHDR* pNMHDR, LRESULT* pResult);  // a cell's text, from its record
+  // What the list view is given for a cell: the marker that makes it ask for the text,
+  // or the text itself where the list view sorts by it.
+  LPCTSTR CellText(int nViewCol, LPCTSTR pszText) const;
   afx_msg void OnDestroy();
   DECLARE_MESSAGE_MAP()
 
@@ -108,8 +134,11 @@ class ORNUTL_API CSortListCtrl : public CListCtrl {
   BOOL m_bSortAscending;                         // current sort direction
   std::vector<tagSORT_HISTORY> m_sortHistory;    // sorts, oldest first
   std::unordered_set<tagSORT_ITEM_DATA*> m_records;  // every record this control owns
+  bool m_bForeignRows;                           // someone else may have put a parameter on a row
   bool m_bAllRowsOwned;                          // during a sort: every row's parameter is ours
-  bool m_bSortPrepared;                          // during a sort: records carry their sort keys
+  struct SortKey;
+  const SortKey* m_pSortKeys;                    // during a sort: the keys, by record user data
+  void NoteRowParameter(UINT message, LPARAM lParam);
 
  private:
   static LPCTSTR ToText(LPCTSTR p) { return p; }

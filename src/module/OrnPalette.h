@@ -25,6 +25,10 @@ constexpr COLORREF kOverClientKey = kPureGreen;   // frame bitmaps: pixels that 
 constexpr wchar_t kSansSerifFace[] = L"Microsoft Sans Serif";
 constexpr wchar_t kOldSansSerifFace[] = L"MS Sans Serif";
 constexpr wchar_t kCaptionFace[] = L"Sevenet 7";  // list headers and message text
+constexpr COLORREF kGradientTop = kWhite;            // top of gradient faces
+constexpr COLORREF kGradientBottom = 0x00D8C8C8;     // bottom of gradient faces (200, 200, 216)
+constexpr COLORREF kGradientBottomHot = 0x00DCDCDC;  // bottom of a gradient face under the mouse
+constexpr COLORREF kLinkText = 0x00E00000;           // hyperlink captions
 
 // --- Report lists and their flat header ---------------------------------------------------
 namespace list {
@@ -40,6 +44,20 @@ constexpr COLORREF kSelectedText = kSelectionText;
 constexpr int kRowFontPointSize = 80;             // tenths of a point
 constexpr const wchar_t* kRowFontFace = kSansSerifFace;
 }  // namespace list
+
+// --- Multi-mode button ----------------------------------------------------------------------
+namespace button {
+constexpr COLORREF kTopGradient = kGradientTop;
+constexpr COLORREF kBottomGradient = kGradientBottom;
+constexpr COLORREF kTopGradientHot = kGradientTop;
+constexpr COLORREF kBottomGradientHot = kGradientBottomHot;
+constexpr COLORREF kHyperlinkText = kLinkText;
+constexpr COLORREF kDisabledCaption = kDisabledText;  // selected for a disabled caption (drawn embossed)
+constexpr COLORREF kDisabledBk = kDisabledFace;
+constexpr COLORREF kTransparent = kTransparentKey;   // default see-through colour of bitmaps
+constexpr COLORREF kMaskSet = kWhite;                // a set bit of a monochrome mask, as a colour
+constexpr COLORREF kMaskClear = kBlack;              // a clear bit
+}  // namespace button
 
 // --- Check list box, colour slider, colour tab control, group box ---------------------
 // (The check list box and the colour static otherwise draw in the system colours.)

@@ -25,6 +25,8 @@ const wchar_t kCheckMark[] = L"\x221A";
 const UINT kStateFlags = MF_CHECKED | MF_GRAYED | MF_DISABLED | MF_HILITE | MF_MENUBREAK | MF_MENUBARBREAK |
                          MF_DEFAULT | MF_RIGHTJUSTIFY;
 const UINT kPopupId = (UINT)-1;
+// An item's text: tabs expanded so accelerators line up, at the top of its rectangle.
+const UINT kItemTextFormat = DT_EXPANDTABS | DT_VCENTER;
 
 // The text of an item, by position: a command id can be shared with a pop-up or a
 // separator, whose text a look-up by id could return instead.
@@ -32,6 +34,13 @@ CString ItemText(CMenu* pMenu, int nPos) {
   CString str;
   pMenu->GetMenuString((UINT)nPos, str, MF_BYPOSITION);
   return str;
+}
+
+// Draws a disabled item's text (lData) for the platform to emboss.
+BOOL CALLBACK DrawGrayedText(HDC hDC, LPARAM lData, WPARAM, int cx, int cy) {
+  RECT rc{0, 0, cx, cy};
+  ::DrawTextW(hDC, (LPCWSTR)lData, -1, &rc, kItemTextFormat);
+  return TRUE;
 }
 
 bool IsSeparator(CMenu* pMenu, int nPos) {
@@ -298,10 +307,12 @@ void CMenuEx::TextMenu(CDC* pDC, CRect rect, CRect rcText, BOOL bSelected, BOOL 
     pDC->Rectangle(&rect);
   }
   if (bGrayed) {
-    pDC->DrawState(rcText.TopLeft(), rcText.Size(), pItem->strText, DSS_DISABLED, TRUE, 0,
-                   (HBRUSH) nullptr);
+    // The platform's prefixed-text state draws a tab as a glyph: the text is drawn as the
+    // enabled text is, tabs expanded, and the platform only embosses it.
+    pDC->DrawState(rcText.TopLeft(), rcText.Size(), &DrawGrayedText, (LPARAM)(LPCWSTR)pItem->strText,
+                   DSS_DISABLED, (HBRUSH) nullptr);
   } else {
-    pDC->DrawText(pItem->strText, &rcText, DT_EXPANDTABS | DT_VCENTER);
+    pDC->DrawText(pItem->strText, &rcText, kItemTextFormat);
   }
 }
 

@@ -1,4 +1,5 @@
 #include "util/PathUtils.h"
+#include "util/FolderTree.h"
 #include <io.h>
 #include <shlwapi.h>
 #include <string.h>
@@ -13,12 +14,6 @@ CString ModulePath() {
   DWORD n = ::GetModuleFileNameW(nullptr, buf, MAX_PATH);
   if (n == 0 || n >= MAX_PATH) return CString();
   return CString(buf, (int)n);
-}
-
-// TRUE for a directory entry that is a link or junction: deleting through it would empty
-// a folder outside the tree.
-bool IsDirectoryLink(const CFileFind& ff) {
-  return ff.IsDirectory() && ff.MatchesMask(FILE_ATTRIBUTE_REPARSE_POINT);
 }
 
 }  // namespace
@@ -55,17 +50,27 @@ int IsDirectoryExist(CString strPath) {
 int CreateRecurDirectory(CString& strPath) {
   if (strPath.IsEmpty()) return 0;
   strPath.TrimRight(L"\\");
-  {
-    CFileFind ff;
-    if (ff.FindFile(strPath)) return 1;
+  // Up the path to the first level that exists or can be made, then down again making
+  // each level below it. The levels are kept here, not on the thread's stack, so the
+  // depth of the path costs no stack.
+  std::vector<CString> pending;  // levels still to make, deepest first
+  CString level = strPath;
+  for (;;) {
+    {
+      CFileFind ff;
+      if (ff.FindFile(level)) break;
+    }
+    if (::CreateDirectoryW(level, nullptr)) break;
+    int pos = level.ReverseFind(L'\\');
+    if (pos <= 0) return 0;
+    pending.push_back(level);
+    level = level.Left(pos);
+    level.TrimRight(L"\\");
+    if (level.IsEmpty()) return 0;
   }
-  if (::CreateDirectoryW(strPath, nullptr)) return 1;
-  int pos = strPath.ReverseFind(L'\\');
-  if (pos <= 0) return 0;
-  // Each level is shorter than the one before, so the recursion ends at the root.
-  CString parent = strPath.Left(pos);
-  if (CreateRecurDirectory(parent) && ::CreateDirectoryW(strPath, nullptr)) return 1;
-  return 0;
+  for (auto it = pending.rbegin(); it != pending.rend(); ++it)
+    if (!::CreateDirectoryW(*it, nullptr)) return 0;
+  return 1;
 }
 
 int DeleteRecurDirectory(CString& strPath) {
@@ -74,26 +79,7 @@ int DeleteRecurDirectory(CString& strPath) {
   // name, and empty them.
   CString folder = strPath;
   if (folder[folder.GetLength() - 1] != L'\\') folder += L'\\';
-  // A root can never be removed, so the result is 0 either way; emptying a whole drive
-  // (or, for a lone backslash, the current one) is never what a caller meant.
-  if (::PathIsRootW(folder)) return 0;
-
-  CFileFind ff;
-  BOOL more = ff.FindFile(folder + L"*.*");
-  while (more) {
-    more = ff.FindNextFile();
-    CString entry = ff.GetFilePath();
-    if (ff.IsDirectory() && !ff.IsDots()) {
-      if (!IsDirectoryLink(ff)) {
-        CString sub = entry + L"\\";
-        DeleteRecurDirectory(sub);
-      }
-      ::RemoveDirectoryW(entry);
-    }
-    ::DeleteFileW(entry);  // fails harmlessly for folders
-  }
-  ff.Close();
-  return ::RemoveDirectoryW(folder) ? 1 : 0;
+  return ornfs::DeleteFolder(folder);
 }
 
 void CStringToString(std::string& strOut, const CString& strIn) {

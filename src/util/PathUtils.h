@@ -27,14 +27,20 @@ ORNUTL_API void GetParentFolderPath(CString& strPath);
 ORNUTL_API int IsDirectoryExist(CString strPath);
 
 // Creates the folder and every missing ancestor. Trailing backslashes are removed from the
-// caller's string. 1 when the folder (or anything by that name) exists afterwards.
+// caller's string. 1 when the folder (or anything by that name) exists afterwards. Paths
+// of any depth ("\\?\" paths) are walked without using the thread's stack per level.
 ORNUTL_API int CreateRecurDirectory(CString& strPath);
 
 // Deletes the folder with everything in it, deepest entries first; 1 when the folder itself
 // was removed. The folder is written with a trailing backslash; one is assumed when it is
 // missing. Read-only files are not deleted, and then neither is the folder. Directory links
-// and junctions inside the tree are removed as links: what they point to is left alone.
-// A root ("X:\", "\") is refused with 0 and nothing is deleted.
+// (mount points and symbolic links) inside the tree are removed as links, never entered;
+// a link given as the folder itself is removed as a link, and 1 means the link is gone.
+// Where the system cannot remove a link without reaching its target, the link stays.
+// A root is refused with 0 and nothing is deleted: the path is judged as file access
+// resolves it, so "X:\a\..\", "\\?\X:\", a share root "\\server\share\", a relative
+// path that climbs to a root and the root of a mounted volume are all refused.
+// Trees of any depth are walked without using the thread's stack per level.
 ORNUTL_API int DeleteRecurDirectory(CString& strPath);
 
 // UTF-16 to 8-bit text in the calling thread's ANSI code page; stops at the first zero

@@ -1,7 +1,9 @@
 // The framework's button wrapper: each operation reaches the platform button, and an
 // owner-drawn button's WM_DRAWITEM, sent to the parent, is offered back to DrawItem.
 #include <gtest/gtest.h>
+#include "ProbeColors.h"
 #include "TestSupport.h"
+#include "module/OrnPalette.h"
 
 using namespace orntest;
 
@@ -81,10 +83,10 @@ TEST_F(ButtonWrapperTest, ImagesAreSetAndReturned) {
 }
 
 TEST_F(ButtonWrapperTest, TheParentOffersWmDrawItemBackToTheButton) {
-  PixelCanvas c(120, 40, RGB(255, 255, 255));
+  PixelCanvas c(120, 40, probe::kYellow);
   c.PrintWindow(host.m_owner.m_hWnd);
   EXPECT_GE(host.m_owner.draws, 1);
   EXPECT_EQ((UINT)ODT_BUTTON, host.m_owner.last.CtlType);
   EXPECT_EQ(host.m_owner.m_hWnd, host.m_owner.last.hwndItem);
-  EXPECT_EQ(RGB(0, 0, 0), c.At(2, 2));  // painted by DrawItem into the given DC
+  EXPECT_EQ(ornpal::kBlack, c.At(2, 2));  // painted by DrawItem into the given DC
 }

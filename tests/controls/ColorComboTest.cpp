@@ -2,6 +2,7 @@
 // drop-down list taken over into a skin frame glued under the combo box.
 #include <gtest/gtest.h>
 #include "TestSupport.h"
+#include "../skin/SkinTestHelpers.h"
 #include "GdiCount.h"
 #include "module/OrnPalette.h"
 #include <OrnUtl.h>
@@ -288,6 +289,18 @@ TEST_F(ColorComboTest, ClickThatDoesNotOpenTheListHidesTheFrameAfterwards) {
   combo.SendMessage(WM_TIMER, CColorCombo::kCheckTimerId);
   EXPECT_FALSE(::IsWindowVisible(FrameOf(combo)));
   EXPECT_FALSE(::KillTimer(combo.m_hWnd, CColorCombo::kCheckTimerId));  // the check ran once
+}
+
+TEST_F(ColorComboTest, EachClickStartsTheTenMillisecondCheck) {
+  CTestCombo& combo = host.m_edit;
+  TakeOver(combo);
+  skintest::SetTimerSpy timers;
+  ASSERT_TRUE(timers.Active());
+  combo.SendMessage(WM_LBUTTONDOWN, MK_LBUTTON, MAKELPARAM(5, 5));
+  combo.SendMessage(WM_LBUTTONUP, 0, MAKELPARAM(5, 5));
+  const skintest::SetTimerSpy::Call kCheck{combo.m_hWnd, 100, 10};
+  EXPECT_EQ((std::vector<skintest::SetTimerSpy::Call>{kCheck}), timers.Calls());
+  combo.SendMessage(WM_TIMER, CColorCombo::kCheckTimerId);
 }
 
 TEST_F(ColorComboTest, ListBrushKeepsItsFirstColourWhileTheDcFollows) {

@@ -9,7 +9,11 @@
 #include <climits>
 #include <cstdio>
 #include <vector>
+#include "GdiCount.h"
+#include "GdiCreationFault.h"
+#include "ProbeColors.h"
 #include "TestSupport.h"
+#include "module/OrnPalette.h"
 
 using namespace orntest;
 
@@ -17,14 +21,17 @@ namespace {
 
 class CDrawProbe : public CMultiModeButton {
  public:
+  using CMultiModeButton::m_bBitmapCache;
+  using CMultiModeButton::m_bChecked;
   using CMultiModeButton::m_bMultiClicked;
   using CMultiModeButton::m_bTracking;
   using CMultiModeButton::m_dllGradientFillFunc;
+  using CMultiModeButton::m_pBitmapCache;
 };
 
 const int kW = 100, kH = 30;
-const COLORREF kFace = RGB(0, 128, 0);
-const COLORREF kCaption = RGB(255, 0, 0);
+const COLORREF kFace = probe::kGreen;
+const COLORREF kCaption = probe::kRed;
 
 class CDrawHost : public CDialog {
  public:
@@ -121,6 +128,15 @@ class MultiModeButtonDrawTest : public ::testing::Test {
     if (host.m_hWnd) host.DestroyWindow();
   }
   CDrawProbe& btn() { return host.m_btn; }
+  // A second host whose button 100 is a default push button (BS_DEFPUSHBUTTON), sized and
+  // styled like the first host's, with the default-button border on.
+  void MakeDefaultButtonHost(CDrawHost& h) {
+    DialogTemplate t(L"Default", 200, 100);
+    t.Add({L"Button", L"OK", 100, BS_DEFPUSHBUTTON, 5, 5, 60, 16});
+    ASSERT_TRUE(h.CreateIndirect(t.Get()));
+    h.m_btn.MoveWindow(0, 0, kW, kH, FALSE);
+    h.m_btn.setFocusStyle(CMultiModeButton::focusRectDefault);
+  }
   DialogTemplate tmpl{L"Draw", 200, 100};
   CDrawHost host;
 };
@@ -158,7 +174,7 @@ TEST_F(MultiModeButtonDrawTest, ACheckBoxPutsBitmapThenGlyphThenCaption) {
   const int bw = 21, bh = 19;
   btn().setType(CMultiModeButton::typeCheckBox);
   btn().setTextStyle(CMultiModeButton::textLeft);
-  btn().setBitmapId(IDB_CLOSE_NORMAL, RGB(1, 2, 3));
+  btn().setBitmapId(IDB_CLOSE_NORMAL, probe::kOdd1);
   btn().MoveWindow(10, 10, 140, kH, FALSE);
   PixelCanvas c(140, kH);
   Paint(btn(), c, 0);
@@ -192,7 +208,7 @@ TEST_F(MultiModeButtonDrawTest, ACheckBoxPutsBitmapThenGlyphThenCaption) {
 
 TEST_F(MultiModeButtonDrawTest, ASplitButtonPressedInItsArrowPushesOnlyTheArrowRegion) {
   btn().setType(CMultiModeButton::typeMulti);
-  btn().setBitmapId(IDB_CLOSE_NORMAL, RGB(1, 2, 3));
+  btn().setBitmapId(IDB_CLOSE_NORMAL, probe::kOdd1);
   PixelCanvas up(kW, kH), arrow(kW, kH), face(kW, kH);
   Paint(btn(), up, 0);
   btn().m_bMultiClicked = true;
@@ -244,13 +260,13 @@ TEST_F(MultiModeButtonDrawTest, ASplitButtonPressedInItsArrowPushesOnlyTheArrowR
 
 TEST_F(MultiModeButtonDrawTest, ADisabledCaptionIsEmbossedWhateverTheDisabledColour) {
   btn().setDisabledTextColor(kCaption);
-  btn().setDisabledBKColor(RGB(0, 0, 128));
+  btn().setDisabledBKColor(probe::kNavy);
   btn().EnableWindow(FALSE);
   PixelCanvas c(kW, kH);
   Paint(btn(), c, ODS_DISABLED);
   const CRect inner(3, 3, kW - 3, kH - 3);
   EXPECT_TRUE(Box(c, kCaption, inner).IsRectEmpty());
-  EXPECT_EQ(RGB(0, 0, 128), c.At(4, 4));
+  EXPECT_EQ(probe::kNavy, c.At(4, 4));
   CRect grey = Box(c, Sys(COLOR_GRAYTEXT), inner);
   CRect light = Box(c, Sys(COLOR_BTNHIGHLIGHT), inner);
   ASSERT_FALSE(grey.IsRectEmpty());
@@ -261,9 +277,9 @@ TEST_F(MultiModeButtonDrawTest, ADisabledCaptionIsEmbossedWhateverTheDisabledCol
 
 TEST_F(MultiModeButtonDrawTest, TransparentBitmapPixelsLeaveTheDestinationUntouched) {
   // A bitmap made in memory: magenta with a green 4 x 4 middle.
-  PixelCanvas src(8, 8, RGB(255, 0, 255));
+  PixelCanvas src(8, 8, ornpal::kTransparentKey);
   RECT mid = {2, 2, 6, 6};
-  HBRUSH green = ::CreateSolidBrush(RGB(0, 200, 0));
+  HBRUSH green = ::CreateSolidBrush(probe::kGrass);
   ::FillRect(src.dc(), &mid, green);
   ::DeleteObject(green);
   HBITMAP bmp = ::CreateCompatibleBitmap(src.dc(), 8, 8);
@@ -274,16 +290,16 @@ TEST_F(MultiModeButtonDrawTest, TransparentBitmapPixelsLeaveTheDestinationUntouc
     ::SelectObject(m, o);
     ::DeleteDC(m);
   }
-  PixelCanvas dest(16, 16, RGB(10, 20, 30));
-  btn().TransparentBlt(dest.dc(), 3, 3, 8, 8, bmp, 0, 0, RGB(255, 0, 255), nullptr);
+  PixelCanvas dest(16, 16, probe::kInk);
+  btn().TransparentBlt(dest.dc(), 3, 3, 8, 8, bmp, 0, 0, ornpal::kTransparentKey, nullptr);
   ::DeleteObject(bmp);
   struct Row {
     const char* name;
     int x, y;
     COLORREF expected;
-  } rows[] = {{"transparent corner", 3, 3, RGB(10, 20, 30)}, {"transparent edge", 10, 6, RGB(10, 20, 30)},
-              {"opaque first", 5, 5, RGB(0, 200, 0)},        {"opaque last", 8, 8, RGB(0, 200, 0)},
-              {"outside", 11, 11, RGB(10, 20, 30)}};
+  } rows[] = {{"transparent corner", 3, 3, probe::kInk}, {"transparent edge", 10, 6, probe::kInk},
+              {"opaque first", 5, 5, probe::kGrass},        {"opaque last", 8, 8, probe::kGrass},
+              {"outside", 11, 11, probe::kInk}};
   for (const Row& r : rows) EXPECT_EQ(r.expected, dest.At(r.x, r.y)) << r.name;
 }
 
@@ -291,7 +307,7 @@ TEST_F(MultiModeButtonDrawTest, ThroughDrawItemTheTransparentColourOfAModuleBitm
   // The frame corner bitmap is green where it is meant to be see-through.
   btn().setType(CMultiModeButton::typeFrameless);
   btn().setTextStyle(CMultiModeButton::textNone);
-  btn().setBitmapId(IDB_FRAME_BOTTOM_LEFT, RGB(0, 255, 0));
+  btn().setBitmapId(IDB_FRAME_BOTTOM_LEFT, ornpal::kOverClientKey);
   PixelCanvas c(kW, kH);
   Paint(btn(), c, 0);
   CBitmap ref;
@@ -306,8 +322,8 @@ TEST_F(MultiModeButtonDrawTest, ThroughDrawItemTheTransparentColourOfAModuleBitm
   int clear = 0, wrong = 0;
   for (int y = 0; y < 21; ++y)
     for (int x = 0; x < 21; ++x) {
-      COLORREF want = r.At(x, y) == RGB(0, 255, 0) ? kFace : r.At(x, y);
-      if (r.At(x, y) == RGB(0, 255, 0)) ++clear;
+      COLORREF want = r.At(x, y) == ornpal::kOverClientKey ? kFace : r.At(x, y);
+      if (r.At(x, y) == ornpal::kOverClientKey) ++clear;
       if (c.At(x0 + x, y0 + y) != want) ++wrong;
     }
   EXPECT_GT(clear, 0);
@@ -318,36 +334,44 @@ TEST_F(MultiModeButtonDrawTest, TheFallbackGradientPaints255BandsThatNeverReachT
   LPFNDLLFUNC1 saved = CDrawProbe::m_dllGradientFillFunc;
   ASSERT_NE(nullptr, saved);
   CDrawProbe::m_dllGradientFillFunc = nullptr;
-  PixelCanvas c(20, 255, RGB(1, 1, 1));
+  PixelCanvas c(20, 255, probe::kCanvas);
   CDC* dc = CDC::FromHandle(c.dc());
-  CMultiModeButton::drawGradientRect(dc, CRect(0, 0, 20, 255), RGB(0, 0, 40), RGB(255, 0, 40), TRUE);
+  CMultiModeButton::drawGradientRect(dc, CRect(0, 0, 20, 255), probe::kRampStart, probe::kRampEnd, TRUE);
   int wrong = 0;
   for (int y = 0; y < 255; ++y)
-    if (c.At(7, y) != RGB(y, 0, 40)) ++wrong;
+    if (c.At(7, y) != RGB(y, 0, GetBValue(probe::kRampStart))) ++wrong;
   EXPECT_EQ(0, wrong);
-  EXPECT_EQ(RGB(254, 0, 40), c.At(19, 254));
+  EXPECT_EQ(RGB(254, 0, GetBValue(probe::kRampStart)), c.At(19, 254));
 
   // Ten pixels: bands of zero or one pixel; each row shows the last band that covers it.
-  PixelCanvas s(10, 10, RGB(1, 1, 1));
-  CMultiModeButton::drawGradientRect(CDC::FromHandle(s.dc()), CRect(0, 0, 10, 10), RGB(200, 100, 0),
-                                     RGB(0, 100, 255), TRUE);
+  PixelCanvas s(10, 10, probe::kCanvas);
+  CMultiModeButton::drawGradientRect(CDC::FromHandle(s.dc()), CRect(0, 0, 10, 10), probe::kWarm,
+                                     probe::kCool, TRUE);
+  // Band edges in single precision, each product rounded to a float before it is cut.
   const float step = 10 / 255.0f;
+  auto edge = [step](int i) {
+    volatile float f = (float)i * step;
+    return (int)f;
+  };
+  const int r0 = GetRValue(probe::kWarm), g = GetGValue(probe::kWarm), b1 = GetBValue(probe::kCool);
   for (int y = 0; y < 10; ++y) {
     int band = -1;
     for (int i = 0; i < 255; ++i)
-      if ((int)((float)i * step) <= y && y < (int)((float)(i + 1) * step)) band = i;
+      if (edge(i) <= y && y < edge(i + 1)) band = i;
     ASSERT_GE(band, 0) << y;
-    COLORREF want = RGB((int)(200.0f + (float)(-200 * band) / 255.0f), 100, (int)((float)(255 * band) / 255.0f));
+    COLORREF want = RGB((int)((float)r0 + (float)(-r0 * band) / 255.0f), g, (int)((float)(b1 * band) / 255.0f));
     EXPECT_EQ(want, s.At(4, y)) << "row " << y;
   }
   // The first band (i = 0) is the start colour itself but zero pixels high here.
-  EXPECT_NE(RGB(200, 100, 0), s.At(0, 0));
+  EXPECT_NE(probe::kWarm, s.At(0, 0));
 
   // Horizontal bands run across.
-  PixelCanvas h(255, 4, RGB(1, 1, 1));
-  CMultiModeButton::drawGradientRect(CDC::FromHandle(h.dc()), CRect(0, 0, 255, 4), RGB(0, 0, 0), RGB(0, 255, 0),
+  PixelCanvas h(255, 4, probe::kCanvas);
+  CMultiModeButton::drawGradientRect(CDC::FromHandle(h.dc()), CRect(0, 0, 255, 4), ornpal::kBlack, probe::kLime,
                                      FALSE);
-  EXPECT_EQ(RGB(0, 100, 0), h.At(100, 3));
+  // Band 100 of a ramp from black to green.
+  EXPECT_EQ(100, GetGValue(h.At(100, 3)));
+  EXPECT_EQ(0, GetRValue(h.At(100, 3)) + GetBValue(h.At(100, 3)));
   CDrawProbe::m_dllGradientFillFunc = saved;
 }
 
@@ -356,7 +380,7 @@ TEST_F(MultiModeButtonDrawTest, AGradientFaceStartsWithTheTopColour) {
   btn().setTextStyle(CMultiModeButton::textNone);
   PixelCanvas c(kW, kH);
   Paint(btn(), c, 0);
-  EXPECT_EQ(RGB(255, 255, 255), c.At(kW / 2, 1));
+  EXPECT_EQ(ornpal::button::kTopGradient, c.At(kW / 2, 1));
   // Bottom colour 200, 200, 216 is approached towards the bottom.
   COLORREF low = c.At(kW / 2, kH - 3);
   EXPECT_LT(GetRValue(low), 215);
@@ -370,7 +394,7 @@ TEST_F(MultiModeButtonDrawTest, AHyperlinkWithoutAFontOfItsOwnIsUnderlinedInTheD
   ASSERT_TRUE(link.SubclassWindow(h));
   ASSERT_EQ(nullptr, (HFONT)link.SendMessage(WM_GETFONT));
   link.setType(CMultiModeButton::typeHyperlink);
-  PixelCanvas c(kW, kH, RGB(255, 255, 255));
+  PixelCanvas c(kW, kH, ornpal::kWhite);
   DRAWITEMSTRUCT dis{ODT_BUTTON, 101, 0, ODA_DRAWENTIRE, 0, h, c.dc(), {0, 0, kW, kH}, 0};
   link.DrawItem(&dis);
 
@@ -381,7 +405,7 @@ TEST_F(MultiModeButtonDrawTest, AHyperlinkWithoutAFontOfItsOwnIsUnderlinedInTheD
   ::SelectObject(m, o);
   ::DeleteDC(m);
 
-  const COLORREF blue = RGB(0, 0, 0xE0);
+  const COLORREF blue = ornpal::button::kHyperlinkText;
   CRect box = Box(c, blue);
   ASSERT_FALSE(box.IsRectEmpty());
   EXPECT_LE(std::abs(box.Width() - ext.cx), 2);
@@ -401,13 +425,8 @@ TEST_F(MultiModeButtonDrawTest, AFocusedDefaultButtonGetsTheDarkBorder) {
   Paint(btn(), plain, ODS_FOCUS);  // the dialog's plain push button is not a default one
   EXPECT_NE(Sys(COLOR_3DDKSHADOW), plain.At(kW - 2, kH / 2));
 
-  // Button 100 of a second host is BS_DEFPUSHBUTTON.
-  DialogTemplate t(L"Default", 200, 100);
-  t.Add({L"Button", L"OK", 100, BS_DEFPUSHBUTTON, 5, 5, 60, 16});
   CDrawHost h2;
-  ASSERT_TRUE(h2.CreateIndirect(t.Get()));
-  h2.m_btn.MoveWindow(0, 0, kW, kH, FALSE);
-  h2.m_btn.setFocusStyle(CMultiModeButton::focusRectDefault);
+  ASSERT_NO_FATAL_FAILURE(MakeDefaultButtonHost(h2));
   Paint(h2.m_btn, framed, ODS_FOCUS);
   const COLORREF dark = Sys(COLOR_3DDKSHADOW);
   EXPECT_EQ(dark, framed.At(0, 0));
@@ -420,7 +439,7 @@ TEST_F(MultiModeButtonDrawTest, AFocusedDefaultButtonGetsTheDarkBorder) {
 
 TEST_F(MultiModeButtonDrawTest, TenThousandGradientPaintsLeaveNoGdiObjectBehind) {
   btn().setGradient(true);
-  btn().setBitmapId(IDB_CLOSE_NORMAL, RGB(255, 0, 255));
+  btn().setBitmapId(IDB_CLOSE_NORMAL, ornpal::button::kTransparent);
   btn().SetWindowText(L"Export");
   PixelCanvas c(kW, kH);
   Paint(btn(), c, ODS_FOCUS);
@@ -445,7 +464,7 @@ TEST_F(MultiModeButtonDrawTest, ThePlatformsPaintRequestReachesDrawItemThroughTh
 TEST_F(MultiModeButtonDrawTest, AHotButtonIsFlatUntilTheMouseIsOverIt) {
   btn().setType(CMultiModeButton::typePushHot);
   btn().setTextStyle(CMultiModeButton::textNone);
-  const COLORREF bg = RGB(9, 9, 9);
+  const COLORREF bg = probe::kSoot;
   const COLORREF hi = Sys(COLOR_BTNHIGHLIGHT), sh = Sys(COLOR_BTNSHADOW), face = Sys(COLOR_BTNFACE);
   ASSERT_NE(hi, sh);
   struct Row {
@@ -480,4 +499,234 @@ TEST_F(MultiModeButtonDrawTest, TheGradientFaceTurnsGreyWhileTheMouseIsOverIt) {
   EXPECT_GT(GetBValue(a), GetRValue(a));
   EXPECT_EQ(GetBValue(o), GetRValue(o));
   EXPECT_GT(GetRValue(o), GetRValue(a));
+}
+
+// ---------------------------------------------------------------------------------------
+// Focus on buttons without room for the usual rectangle
+
+TEST_F(MultiModeButtonDrawTest, IconOnlyAndShortButtonsStillShowKeyboardFocus) {
+  struct Case {
+    const char* name;
+    int cx, cy;
+    CMultiModeButton::Text text;
+    CRect expected;  // where the dotted rectangle runs
+  } cases[] = {
+      {"icon only", kW, kH, CMultiModeButton::textNone, CRect(4, 4, kW - 4, kH - 4)},
+      {"eight pixels high", kW, 8, CMultiModeButton::textCenter, CRect(1 + 21 + 4, 3, kW - 4, 5)},
+      {"short icon only", 12, 6, CMultiModeButton::textNone, CRect(4, 2, 8, 4)},
+  };
+  btn().setBitmapId(IDB_CLOSE_NORMAL, ornpal::button::kTransparent);
+  for (const Case& c : cases) {
+    btn().MoveWindow(10, 10, c.cx, c.cy, FALSE);
+    btn().setTextStyle(c.text);
+    PixelCanvas plain(c.cx, c.cy), focused(c.cx, c.cy);
+    Paint(btn(), plain, 0);
+    Paint(btn(), focused, ODS_FOCUS);
+    // The dotted lines run along the expected edges (a dot pattern may leave an end
+    // pixel out) and nothing changes elsewhere.
+    CRect diff(INT_MAX, INT_MAX, INT_MIN, INT_MIN);
+    for (int y = 0; y < c.cy; ++y)
+      for (int x = 0; x < c.cx; ++x)
+        if (plain.At(x, y) != focused.At(x, y)) {
+          diff.left = std::min(diff.left, (LONG)x);
+          diff.top = std::min(diff.top, (LONG)y);
+          diff.right = std::max(diff.right, (LONG)x + 1);
+          diff.bottom = std::max(diff.bottom, (LONG)y + 1);
+        }
+    ASSERT_LT(diff.left, diff.right) << c.name << ": no focus shown";
+    EXPECT_TRUE(std::abs(diff.left - c.expected.left) <= 1 && std::abs(diff.right - c.expected.right) <= 1 &&
+                std::abs(diff.top - c.expected.top) <= 1 && std::abs(diff.bottom - c.expected.bottom) <= 1)
+        << c.name << ": changed (" << diff.left << "," << diff.top << ")-(" << diff.right << "," << diff.bottom << ")";
+
+  }
+}
+
+// ---------------------------------------------------------------------------------------
+// The fallback gradient reaches the far edge
+
+TEST_F(MultiModeButtonDrawTest, TheFallbackGradientsLastBandReachesTheEdgeForEverySpan) {
+  LPFNDLLFUNC1 saved = CDrawProbe::m_dllGradientFillFunc;
+  CDrawProbe::m_dllGradientFillFunc = nullptr;
+  std::vector<int> shortSpans;
+  for (int span = 1; span <= 400; ++span) {
+    PixelCanvas v(1, span, probe::kCanvas), h(span, 1, probe::kCanvas);
+    CMultiModeButton::drawGradientRect(CDC::FromHandle(v.dc()), CRect(0, 0, 1, span), probe::kRed, probe::kBlue, TRUE);
+    CMultiModeButton::drawGradientRect(CDC::FromHandle(h.dc()), CRect(0, 0, span, 1), probe::kRed, probe::kBlue, FALSE);
+    if (v.At(0, span - 1) == probe::kCanvas || h.At(span - 1, 0) == probe::kCanvas) shortSpans.push_back(span);
+  }
+  CDrawProbe::m_dllGradientFillFunc = saved;
+  EXPECT_TRUE(shortSpans.empty()) << shortSpans.size() << " spans end one pixel short, the first " << shortSpans[0];
+}
+
+// ---------------------------------------------------------------------------------------
+// The kept bitmap draws what loading it every time draws
+
+namespace {
+
+// A DIB of any depth in a memory DC, read back with GetPixel.
+class DepthCanvas {
+ public:
+  DepthCanvas(int cx, int cy, int bits) : m_cx(cx), m_cy(cy) {
+    BITMAPINFO bi{};
+    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
+    bi.bmiHeader.biWidth = cx;
+    bi.bmiHeader.biHeight = -cy;
+    bi.bmiHeader.biPlanes = 1;
+    bi.bmiHeader.biBitCount = (WORD)bits;
+    void* p = nullptr;
+    m_dc = ::CreateCompatibleDC(nullptr);
+    m_bmp = ::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &p, nullptr, 0);
+    m_old = ::SelectObject(m_dc, m_bmp);
+    RECT rc = {0, 0, cx, cy};
+    ::FillRect(m_dc, &rc, (HBRUSH)::GetStockObject(GRAY_BRUSH));
+  }
+  ~DepthCanvas() {
+    ::SelectObject(m_dc, m_old);
+    ::DeleteObject(m_bmp);
+    ::DeleteDC(m_dc);
+  }
+  HDC dc() const { return m_dc; }
+  std::vector<COLORREF> Pixels() const {
+    std::vector<COLORREF> v;
+    for (int y = 0; y < m_cy; ++y)
+      for (int x = 0; x < m_cx; ++x) v.push_back(::GetPixel(m_dc, x, y));
+    return v;
+  }
+
+ private:
+  int m_cx, m_cy;
+  HDC m_dc;
+  HBITMAP m_bmp;
+  HGDIOBJ m_old;
+};
+
+std::vector<COLORREF> PaintAt(CDrawProbe& b, int bits, UINT state, bool cached) {
+  CRect rc;
+  b.GetClientRect(&rc);
+  DepthCanvas c(rc.Width(), rc.Height(), bits);
+  b.m_bBitmapCache = cached;
+  DRAWITEMSTRUCT dis{ODT_BUTTON, (UINT)b.GetDlgCtrlID(), 0, ODA_DRAWENTIRE, state, b.m_hWnd, c.dc(), rc, 0};
+  b.DrawItem(&dis);
+  b.m_bBitmapCache = true;
+  return c.Pixels();
+}
+
+}  // namespace
+
+TEST_F(MultiModeButtonDrawTest, TheKeptBitmapPaintsTheSamePixelsAsLoadingItEveryTime) {
+  btn().SetWindowText(L"Export");
+  btn().setGradient(true);
+  btn().setBitmapId(IDB_CLOSE_NORMAL, ornpal::button::kTransparent);
+  int cases = 0;
+  for (int kind = CMultiModeButton::typeFrameless; kind <= CMultiModeButton::typeHyperlink; ++kind) {
+    btn().setType((CMultiModeButton::Type)kind);
+    for (int variant = 0; variant < 8; ++variant) {
+      const bool disabled = variant & 1, checked = (variant & 2) != 0, hot = (variant & 4) != 0;
+      btn().EnableWindow(!disabled);
+      btn().m_bChecked = checked;
+      btn().m_bTracking = hot;
+      const UINT state = (disabled ? ODS_DISABLED : 0) | (variant == 2 ? ODS_SELECTED : 0) | ODS_FOCUS;
+      std::vector<COLORREF> uncached = PaintAt(btn(), 32, state, false);
+      PaintAt(btn(), 32, state, true);  // fills the cache when it is empty
+      EXPECT_TRUE(uncached == PaintAt(btn(), 32, state, true))
+          << "kind " << kind << (disabled ? ", disabled" : "") << (checked ? ", checked" : "") << (hot ? ", hot" : "");
+      ++cases;
+    }
+  }
+  btn().EnableWindow(TRUE);
+  btn().m_bChecked = false;
+  btn().m_bTracking = FALSE;
+  EXPECT_EQ(96, cases);
+}
+
+TEST_F(MultiModeButtonDrawTest, TheKeptBitmapFollowsItsIdItsTransparentColourAndTheDestinationFormat) {
+  btn().setTextStyle(CMultiModeButton::textNone);
+  struct Step {
+    const char* name;
+    int id;
+    COLORREF transparent;
+    int bits;
+  } steps[] = {
+      {"first bitmap, 32 bits", IDB_CLOSE_NORMAL, ornpal::button::kTransparent, 32},
+      {"another bitmap", IDB_FRAME_BOTTOM_LEFT, ornpal::button::kTransparent, 32},
+      {"another transparent colour", IDB_FRAME_BOTTOM_LEFT, ornpal::kOverClientKey, 32},
+      {"a 16-bit destination", IDB_FRAME_BOTTOM_LEFT, ornpal::kOverClientKey, 16},
+      {"a 24-bit destination", IDB_FRAME_BOTTOM_LEFT, ornpal::kOverClientKey, 24},
+      {"back to 32 bits", IDB_CLOSE_NORMAL, ornpal::kOverClientKey, 32},
+  };
+  for (const Step& st : steps) {
+    btn().setBitmapId(st.id, st.transparent);
+    for (UINT state : {0u, (UINT)ODS_DISABLED}) {
+      btn().EnableWindow(state == 0);
+      std::vector<COLORREF> uncached = PaintAt(btn(), st.bits, state, false);
+      EXPECT_TRUE(uncached == PaintAt(btn(), st.bits, state, true)) << st.name << (state ? ", disabled" : "");
+    }
+  }
+  btn().EnableWindow(TRUE);
+}
+
+TEST_F(MultiModeButtonDrawTest, TheKeptBitmapGoesWithTheWindow) {
+  btn().setBitmapId(IDB_CLOSE_NORMAL, ornpal::button::kTransparent);
+  {
+    // A first button warms the drawing path and whatever the system makes on first use.
+    CDrawHost warm;
+    ASSERT_TRUE(warm.CreateIndirect(tmpl.Get()));
+    warm.m_btn.setBitmapId(IDB_CLOSE_NORMAL, ornpal::button::kTransparent);
+    PixelCanvas c(kW, kH);
+    Paint(warm.m_btn, c, 0);
+    Paint(warm.m_btn, c, ODS_DISABLED);
+    warm.DestroyWindow();
+  }
+  // The button keeps bitmaps only (the loaded one and its drawing images).
+  GdiLeakCheck bitmaps(OBJ_BITMAP);
+  {
+    PixelCanvas c(kW, kH);
+    Paint(btn(), c, 0);
+    Paint(btn(), c, ODS_DISABLED);
+  }
+  ASSERT_NE(nullptr, btn().m_pBitmapCache);
+  EXPECT_EQ(4, bitmaps.Delta()) << "the bitmap and its three drawing images are kept between drawings";
+  host.DestroyWindow();
+  EXPECT_EQ(nullptr, host.m_btn.m_pBitmapCache);
+  EXPECT_EQ(0, bitmaps.Delta()) << "what the button kept outlived its window";
+}
+
+// ---------------------------------------------------------------------------------------
+// Pens, brushes and fonts that cannot be made
+
+TEST_F(MultiModeButtonDrawTest, APenBrushOrFontThatCannotBeMadeLeavesNothingOfOursSelected) {
+  GdiCreationFault fault;
+  ASSERT_TRUE(fault.Installed());
+  // A default push button: its focused drawing makes the most objects (the default border).
+  CDrawHost h2;
+  ASSERT_NO_FATAL_FAILURE(MakeDefaultButtonHost(h2));
+  h2.m_btn.setBitmapId(IDB_CLOSE_NORMAL, ornpal::button::kTransparent);
+  struct Setup {
+    const char* name;
+    CMultiModeButton::Type type;
+    UINT state;
+  } setups[] = {
+      {"default push, focused", CMultiModeButton::typePush, ODS_FOCUS},
+      {"default push, pressed", CMultiModeButton::typePush, ODS_FOCUS | ODS_SELECTED},
+      {"split", CMultiModeButton::typeMulti, ODS_FOCUS},
+      {"drop-down, disabled", CMultiModeButton::typeDropDown, ODS_DISABLED},
+      {"hyperlink", CMultiModeButton::typeHyperlink, 0},
+  };
+  for (const Setup& s : setups) {
+    h2.m_btn.setType(s.type);
+    h2.m_btn.EnableWindow(!(s.state & ODS_DISABLED));
+    for (int n = 0; n <= 6; ++n) {
+      PixelCanvas c(kW, kH);
+      const HGDIOBJ pen = ::GetCurrentObject(c.dc(), OBJ_PEN), brush = ::GetCurrentObject(c.dc(), OBJ_BRUSH),
+                    font = ::GetCurrentObject(c.dc(), OBJ_FONT);
+      DRAWITEMSTRUCT dis{ODT_BUTTON, 100, 0, ODA_DRAWENTIRE, s.state, h2.m_btn.m_hWnd, c.dc(), {0, 0, kW, kH}, 0};
+      fault.FailNth(n);
+      h2.m_btn.DrawItem(&dis);
+      fault.FailNth(0);
+      EXPECT_EQ(pen, ::GetCurrentObject(c.dc(), OBJ_PEN)) << s.name << ", creation " << n << " failing";
+      EXPECT_EQ(brush, ::GetCurrentObject(c.dc(), OBJ_BRUSH)) << s.name << ", creation " << n << " failing";
+      EXPECT_EQ(font, ::GetCurrentObject(c.dc(), OBJ_FONT)) << s.name << ", creation " << n << " failing";
+    }
+  }
+  h2.DestroyWindow();
 }

@@ -5,7 +5,9 @@
 #include <OrnUtl.h>
 #include <cstring>
 #include <functional>
+#include "ProbeColors.h"
 #include "TestSupport.h"
+#include "module/OrnPalette.h"
 
 using namespace orntest;
 
@@ -169,8 +171,8 @@ TEST_F(MultiModeButtonTest, StartsAsACentredPushButtonWithTheDocumentedColours) 
   EXPECT_EQ(::GetSysColor(COLOR_BTNTEXT), x.getTextColor());
   EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), x.getBKColor());
   EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), x.getCheckedColor());
-  EXPECT_EQ(RGB(0xCD, 0xCD, 0xCD), x.getDisabledTextColor());
-  EXPECT_EQ(RGB(0x96, 0x96, 0x96), x.getDisabledBKColor());
+  EXPECT_EQ(ornpal::button::kDisabledCaption, x.getDisabledTextColor());
+  EXPECT_EQ(ornpal::button::kDisabledBk, x.getDisabledBKColor());
 }
 
 TEST_F(MultiModeButtonTest, SubclassingMakesTheButtonOwnerDrawnAndRemembersAKindedOne) {
@@ -286,25 +288,25 @@ TEST_F(MultiModeButtonTest, TextStylesSetTheirFlagsAndAnUnknownOneOnlyClearsThem
 TEST_F(MultiModeButtonTest, StoringSettersDoNotRepaintAndRepaintingOnesDo) {
   CProbeButton& x = b(1);
   x.ValidateRect(nullptr);
-  x.setTextColor(RGB(1, 2, 3));
-  x.setBKColor(RGB(4, 5, 6));
-  x.setCheckedColor(RGB(7, 8, 9));
-  x.setDisabledBKColor(RGB(10, 11, 12));
-  x.setDisabledTextColor(RGB(13, 14, 15));
+  x.setTextColor(probe::kOdd1);
+  x.setBKColor(probe::kOdd2);
+  x.setCheckedColor(probe::kOdd3);
+  x.setDisabledBKColor(probe::kOdd4);
+  x.setDisabledTextColor(probe::kOdd5);
   x.setOffsetX(3);
   x.set3DLookOffset(4);
   x.setGradient(true);
   EXPECT_FALSE(UpdatePending(x));
-  EXPECT_EQ(RGB(1, 2, 3), x.getTextColor());
-  EXPECT_EQ(RGB(4, 5, 6), x.getBKColor());
-  EXPECT_EQ(RGB(7, 8, 9), x.getCheckedColor());
-  EXPECT_EQ(RGB(10, 11, 12), x.getDisabledBKColor());
-  EXPECT_EQ(RGB(13, 14, 15), x.getDisabledTextColor());
+  EXPECT_EQ(probe::kOdd1, x.getTextColor());
+  EXPECT_EQ(probe::kOdd2, x.getBKColor());
+  EXPECT_EQ(probe::kOdd3, x.getCheckedColor());
+  EXPECT_EQ(probe::kOdd4, x.getDisabledBKColor());
+  EXPECT_EQ(probe::kOdd5, x.getDisabledTextColor());
   EXPECT_TRUE(x.isGradient());
   x.setFocusStyle(CMultiModeButton::focusRectDefault);
   EXPECT_TRUE(UpdatePending(x));
   x.ValidateRect(nullptr);
-  x.setBitmapId(7003, RGB(0, 255, 0));
+  x.setBitmapId(7003, ornpal::kOverClientKey);
   EXPECT_TRUE(UpdatePending(x));
   EXPECT_EQ(7003, x.getBitmapId());
   x.ValidateRect(nullptr);
@@ -400,6 +402,25 @@ TEST_F(MultiModeButtonTest, SpaceTogglesCheckPushKindsButNotPlainPushButtons) {
     b(1).SetFocus();
     Space(b(1));
     EXPECT_EQ(r.toggles, b(1).isChecked()) << r.name;
+  }
+}
+
+TEST_F(MultiModeButtonTest, AHeldSpaceKeyTogglesOnlyOnItsFirstKeyDown) {
+  // Auto-repeats carry the previous-key-state bit (bit 30 of lParam).
+  const LPARAM kFirst = 0x00390001, kRepeat = 0x40390001, kUp = 0xC0390001;
+  for (CMultiModeButton::Type t : {CMultiModeButton::typeCheckPush, CMultiModeButton::typeCheckBox}) {
+    b(1).setType(t);
+    b(1).check(false);
+    b(1).SetFocus();
+    b(1).SendMessage(WM_KEYDOWN, VK_SPACE, kFirst);
+    EXPECT_TRUE(b(1).isChecked()) << t;
+    for (int i = 0; i < 5; ++i) b(1).SendMessage(WM_KEYDOWN, VK_SPACE, kRepeat);
+    EXPECT_TRUE(b(1).isChecked()) << t << ": an auto-repeat toggled it";
+    b(1).SendMessage(WM_KEYUP, VK_SPACE, kUp);
+    EXPECT_TRUE(b(1).isChecked()) << t;
+    b(1).SendMessage(WM_KEYDOWN, VK_SPACE, kFirst);  // a new press toggles again
+    EXPECT_FALSE(b(1).isChecked()) << t;
+    b(1).SendMessage(WM_KEYUP, VK_SPACE, kUp);
   }
 }
 

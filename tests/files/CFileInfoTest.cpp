@@ -2,7 +2,9 @@
 // resumable, cancellable fingerprints checked against a plain reference computation.
 #include <OrnUtl.h>
 #include <gtest/gtest.h>
+#include <winioctl.h>
 #include <atomic>
+#include <cstring>
 #include <random>
 #include <string>
 #include <thread>
@@ -325,6 +327,202 @@ TEST(CFileInfoTest, AbortDropsTheChunkAndKeepsTheRecordResumable) {
   abort = FALSE;
   EXPECT_EQ(RefCrc(data), info.GetCRC(0, FALSE, &abort, &progress));
   EXPECT_EQ(data.size(), progress);
+}
+
+namespace {
+
+// Reference for long, mostly empty files: the CRC register is linear over GF(2), so a run
+// of n zero steps is a 32 x 32 bit matrix raised to the n-th power (squared up bit by bit).
+struct ZeroSteps {
+  DWORD col[32];  // column j: the register that one step makes of the register 1 << j
+  static DWORD Apply(const DWORD* m, DWORD v) {
+    DWORD r = 0;
+    for (int j = 0; j < 32; ++j)
+      if (v & (1u << j)) r ^= m[j];
+    return r;
+  }
+  ZeroSteps() {
+    for (int j = 0; j < 32; ++j) col[j] = RefRegister(std::vector<BYTE>{0}, 1, 1u << j);
+  }
+  DWORD Run(DWORD reg, ULONGLONG n) const {
+    DWORD power[32], next[32];
+    memcpy(power, col, sizeof(power));
+    while (n) {
+      if (n & 1) reg = Apply(power, reg);
+      for (int j = 0; j < 32; ++j) next[j] = Apply(power, power[j]);
+      memcpy(power, next, sizeof(power));
+      n >>= 1;
+    }
+    return reg;
+  }
+};
+
+// A file of `size` bytes that are zero except at a few offsets; the file is sparse, so it
+// costs the disk only the blocks of those bytes.
+struct SparseFile {
+  std::wstring path;
+  ULONGLONG size;
+  std::vector<std::pair<ULONGLONG, BYTE>> bytes;  // ascending offsets
+
+  bool Write() const {
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ | GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    DWORD got = 0;
+    ::DeviceIoControl(h, FSCTL_SET_SPARSE, nullptr, 0, nullptr, 0, &got, nullptr);
+    LARGE_INTEGER at;
+    at.QuadPart = (LONGLONG)size;
+    bool ok = ::SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && ::SetEndOfFile(h);
+    for (const auto& b : bytes) {
+      at.QuadPart = (LONGLONG)b.first;
+      ok = ok && ::SetFilePointerEx(h, at, nullptr, FILE_BEGIN) && ::WriteFile(h, &b.second, 1, &got, nullptr);
+    }
+    ::CloseHandle(h);
+    return ok;
+  }
+  ULONGLONG Allocated() const {
+    HANDLE h = ::CreateFileW(path.c_str(), GENERIC_READ, FILE_SHARE_READ, nullptr, OPEN_EXISTING, 0, nullptr);
+    FILE_STANDARD_INFO info{};
+    ::GetFileInformationByHandleEx(h, FileStandardInfo, &info, sizeof(info));
+    ::CloseHandle(h);
+    return (ULONGLONG)info.AllocationSize.QuadPart;
+  }
+  // The CRC register over every fourth byte below `end` (a multiple of 4, or the size).
+  DWORD Register(ULONGLONG end, const ZeroSteps& zero) const {
+    DWORD reg = 0xFFFFFFFF;
+    ULONGLONG step = 0;  // steps taken: bytes 0, 4, ... 4 * (step - 1)
+    const ULONGLONG steps = (end + 3) / 4;
+    for (const auto& b : bytes) {
+      if (b.first % 4 || b.first / 4 >= steps) continue;
+      reg = zero.Run(reg, b.first / 4 - step);
+      reg = RefRegister(std::vector<BYTE>{b.second}, 1, reg);
+      step = b.first / 4 + 1;
+    }
+    return zero.Run(reg, steps - step);
+  }
+  DWORD Sum(ULONGLONG end) const {
+    DWORD sum = 0;
+    for (const auto& b : bytes)
+      if (b.first < end) sum += (DWORD)b.second << (8 * (b.first % 4));
+    return sum;
+  }
+};
+
+ULONGLONG Processed(const CFileInfo& r, bool crc) {
+  return crc ? ((ULONGLONG)r.m_dwCRCProcessedHigh << 32 | r.m_dwCRCProcessed)
+             : ((ULONGLONG)r.m_dwChecksumProcessedHigh << 32 | r.m_dwChecksumProcessed);
+}
+
+}  // namespace
+
+TEST(CFileInfoTest, TheReferenceForEmptyRunsAgreesWithTheByteByteReference) {
+  ZeroSteps zero;
+  std::vector<BYTE> data(4000, 0);
+  data[0] = 9;
+  data[400] = 7;
+  data[3996] = 5;
+  SparseFile f{L"", data.size(), {{0, 9}, {400, 7}, {3996, 5}}};
+  for (size_t end : {4000u, 404u, 400u, 0u}) EXPECT_EQ(RefRegister(data, end), f.Register(end, zero)) << end;
+}
+
+TEST(CFileInfoTest, FilesOfFourGibibytesAndMoreAreFingerprintedWhole) {
+  const ULONGLONG k4GiB = 0x100000000ULL;
+  const ULONGLONG kResumeFrom = k4GiB - 65536;  // a resumed call runs from here to the end
+  orntest::TempDir dir;
+  ZeroSteps zero;
+  const SparseFile files[] = {
+      {dir.path() + L"over.bin", k4GiB + 69637,
+       {{0, 0x11}, {1, 0x22}, {0x80000000ULL, 0x77}, {k4GiB - 4, 0x33}, {k4GiB, 0x44}, {k4GiB + 2, 0x55},
+        {k4GiB + 69636, 0x66}}},
+      {dir.path() + L"exact.bin", k4GiB, {{0, 0x11}, {k4GiB - 8, 0x22}, {k4GiB - 4, 0x33}, {k4GiB - 1, 0x44}}},
+  };
+  for (const SparseFile& f : files) {
+    ASSERT_TRUE(f.Write()) << "cannot make the sparse test file";
+    EXPECT_LT(f.Allocated(), 1u << 20) << "the test file is not sparse";
+    const DWORD refCrc = f.Register(f.size, zero) ^ 0xFFFFFFFF;
+    const DWORD refSum = f.Sum(f.size);
+
+    // Resumed from a count past 2^31 (the record holds the reference's running values),
+    // so that a call reads only the last stretch; the archive carries the count across.
+    for (bool crc : {true, false}) {
+      CFileInfoArray a;
+      a.AddFile(CString(f.path.c_str()), 0);
+      ASSERT_EQ(f.size, a[0].GetLength64());
+      CFileInfo& r = a[0];
+      volatile DWORD progress = 0;
+      if (crc) {
+        r.m_dwCRC = f.Register(kResumeFrom, zero);
+        r.m_dwCRCProcessed = (DWORD)kResumeFrom;
+      } else {
+        r.m_dwChecksum = f.Sum(kResumeFrom);
+        r.m_dwChecksumProcessed = (DWORD)kResumeFrom;
+      }
+      // A bound past 4 GiB first: whole chunks, the count going past 2^32.
+      const ULONGLONG firstBound = k4GiB + 8 < f.size ? k4GiB + 8 : f.size;
+      DWORD first = crc ? r.GetCRC(firstBound, FALSE, nullptr, &progress) : r.GetChecksum(firstBound, FALSE, nullptr, &progress);
+      const ULONGLONG after = Processed(r, crc);
+      EXPECT_GE(after, firstBound) << (crc ? "crc" : "sum");
+      if (after < f.size) {
+        EXPECT_EQ(0u, (after - kResumeFrom) % 16384) << "whole chunks";
+      }
+      EXPECT_EQ((DWORD)(after - kResumeFrom), progress);
+      if (after < f.size) {
+        EXPECT_EQ(crc ? f.Register(after, zero) : f.Sum(after), first);
+        // Stored and loaded in the middle: the loaded record resumes where this one stands.
+        CMemFile mem;
+        {
+          CArchive ar(&mem, CArchive::store);
+          a.Serialize(ar);
+        }
+        mem.SeekToBegin();
+        CFileInfoArray b;
+        {
+          CArchive ar(&mem, CArchive::load);
+          b.Serialize(ar);
+        }
+        ASSERT_EQ(1, b.GetSize());
+        EXPECT_EQ(f.size, b[0].GetLength64());
+        EXPECT_EQ(after, Processed(b[0], crc));
+        first = crc ? b[0].GetCRC(0, FALSE, nullptr, &progress) : b[0].GetChecksum(0, FALSE, nullptr, &progress);
+        EXPECT_EQ(f.size, Processed(b[0], crc));
+      }
+      EXPECT_EQ(crc ? refCrc : refSum, first) << (crc ? "crc" : "sum");
+      EXPECT_EQ((DWORD)(f.size - kResumeFrom), progress);
+    }
+  }
+  // And once whole, in one call, over the file just past 4 GiB.
+  CFileInfo whole = Record(files[0].path);
+  EXPECT_EQ(files[0].Register(files[0].size, zero) ^ 0xFFFFFFFF, whole.GetCRC());
+  EXPECT_EQ(files[0].size, Processed(whole, true));
+  for (const SparseFile& f : files) ::DeleteFileW(f.path.c_str());
+}
+
+TEST(CFileInfoTest, ThreadsSharingOneProgressCounterLoseNothing) {
+  orntest::TempDir dir;
+  std::vector<BYTE> data = RandomBytes((1 << 20) + 3, 6);
+  std::wstring path = dir.path() + L"shared.bin";
+  orntest::WriteBytes(path, data);
+  // Two records fingerprinted at once and a third party counting on the same counter:
+  // every byte and every count must arrive.
+  const int kRounds = 160;
+  volatile DWORD progress = 0;
+  std::atomic<int> running(2);
+  std::atomic<long> extra(0);
+  auto work = [&](bool crc) {
+    CFileInfo r = Record(path);
+    for (int i = 0; i < kRounds; ++i) crc ? r.GetCRC(0, TRUE, nullptr, &progress) : r.GetChecksum(0, TRUE, nullptr, &progress);
+    --running;
+  };
+  std::thread a(work, true), b(work, false);
+  std::thread counter([&] {
+    while (running > 0) {
+      ::InterlockedIncrement((volatile LONG*)&progress);
+      ++extra;
+    }
+  });
+  a.join();
+  b.join();
+  counter.join();
+  EXPECT_EQ((DWORD)(2 * kRounds * data.size() + (size_t)extra.load()), progress);
 }
 
 TEST(CFileInfoTest, FileThatShrinksGrowsOrIsLocked) {

@@ -2,6 +2,7 @@
 // area, repaint on divider actions, the width archive, and the plain colour list.
 #include "ListTestHost.h"
 #include "module/OrnPalette.h"
+#include "ProbeColors.h"
 
 using namespace listtest;
 using orntest::TestApp;
@@ -9,7 +10,7 @@ using orntest::PixelCanvas;
 
 namespace {
 
-const COLORREF kBk = RGB(0, 128, 0);
+const COLORREF kBk = orntest::probe::kGreen;
 
 class CTestHeaderList : public CSortListCtrl {
  public:
@@ -60,7 +61,7 @@ TEST_F(HeaderTest, PaintsFlatItemsAndTheTrailingArea) {
       {"trailing item's left frame", 110, h / 2, face},
       {"trailing item's inside", 150, h / 2, kBk},
       {"trailing item's top frame", 150, 0, face},
-      {"client border is left alone", rcHeader.right - 1, h / 2, RGB(255, 0, 255)},
+      {"client border is left alone", rcHeader.right - 1, h / 2, ornpal::kTransparentKey},
   };
   for (const Probe& p : probes) {
     SCOPED_TRACE(p.name);
@@ -72,14 +73,14 @@ TEST_F(HeaderTest, PaintsFlatItemsAndTheTrailingArea) {
 
 TEST_F(HeaderTest, ColourChangesWaitForTheNextPaint) {
   hdr().ValidateRect(nullptr);
-  hdr().SetBkColor(RGB(1, 2, 3));
-  hdr().SetTextColor(RGB(4, 5, 6));
+  hdr().SetBkColor(orntest::probe::kOdd1);
+  hdr().SetTextColor(orntest::probe::kOdd2);
   hdr().SetSortArrow(1, FALSE);
   CRect rcUpdate;
   EXPECT_FALSE(hdr().GetUpdateRect(&rcUpdate));
   PixelCanvas c(rcHeader.Width(), rcHeader.Height());
   c.PrintWindow(hdr().m_hWnd);
-  EXPECT_EQ(RGB(1, 2, 3), c.At(150, rcHeader.Height() / 2));
+  EXPECT_EQ(orntest::probe::kOdd1, c.At(150, rcHeader.Height() / 2));
 }
 
 TEST_F(HeaderTest, DividerDragRepaintsOnlyTheTrailingStrip) {
@@ -135,7 +136,7 @@ TEST_F(HeaderTest, PaintingManyTimesLeaksNoGdiObject) {
   // make creation fail and the colours wrong long before the end.
   PixelCanvas c(rcHeader.Width(), rcHeader.Height());
   for (int i = 0; i < 12000; ++i) hdr().Paint(CDC::FromHandle(c.dc()));
-  c.Fill(RGB(255, 0, 255));
+  c.Fill(ornpal::kTransparentKey);
   hdr().Paint(CDC::FromHandle(c.dc()));
   EXPECT_EQ(::GetSysColor(COLOR_BTNFACE), c.At(110, rcHeader.Height() / 2));
   EXPECT_EQ(kBk, c.At(150, rcHeader.Height() / 2));
@@ -170,7 +171,7 @@ TEST(ColorListCtrl, SetBkColorGivesListAndHeaderOneBackground) {
   CListHost<CColorListCtrl> h;
   ASSERT_TRUE(h.CreateIndirect(t.Get()));
   h.m_list.InsertColumn(0, L"A", LVCFMT_LEFT, 40);
-  const COLORREF clr = RGB(0x20, 0x40, 0x60);
+  const COLORREF clr = orntest::probe::kSteel;
   h.m_list.SetBkColor(clr);
   HWND hHeader = (HWND)h.m_list.SendMessage(LVM_GETHEADER);
   CRect rcH, rcL;
@@ -183,4 +184,38 @@ TEST(ColorListCtrl, SetBkColorGivesListAndHeaderOneBackground) {
   EXPECT_EQ(clr, header.At(rcH.Width() / 2, rcH.Height() / 2));
   EXPECT_EQ(clr, list.At(rcL.Width() / 2, rcL.Height() - 5));
   h.DestroyWindow();
+}
+
+namespace {
+// Notes, when the list view gets WM_DESTROY, whether its header window still exists.
+LRESULT CALLBACK NoteHeaderAtDestroy(HWND hWnd, UINT msg, WPARAM wParam, LPARAM lParam, UINT_PTR, DWORD_PTR ref) {
+  if (msg == WM_DESTROY) {
+    HWND hHeader = (HWND)::SendMessageW(hWnd, LVM_GETHEADER, 0, 0);
+    *(int*)ref = ::IsWindow(hHeader) ? 1 : 0;
+  }
+  return ::DefSubclassProc(hWnd, msg, wParam, lParam);
+}
+}  // namespace
+
+TEST(ColorListCtrl, AnObjectGoingWithItsWindowDestroysTheListBeforeItsHeader) {
+  TestApp();
+  CWnd parent;
+  ASSERT_TRUE(parent.CreateEx(0, nullptr, L"p", WS_POPUP, 0, 0, 300, 200, nullptr, nullptr));
+  int headerAtDestroy = -1;
+  HWND hList = nullptr, hHeader = nullptr;
+  {
+    CColorListCtrl list;
+    ASSERT_TRUE(list.Create(WS_CHILD | LVS_REPORT, CRect(0, 0, 280, 180), &parent, 7));
+    list.InsertColumn(0, L"A", LVCFMT_LEFT, 40);
+    hList = list.m_hWnd;
+    hHeader = (HWND)list.SendMessage(LVM_GETHEADER);
+    ASSERT_EQ(&list.GetSortHeader(), CWnd::FromHandlePermanent(hHeader));
+    ::SetWindowSubclass(hList, &NoteHeaderAtDestroy, 1, (DWORD_PTR)&headerAtDestroy);
+  }
+  EXPECT_EQ(1, headerAtDestroy) << "the header member destroyed the list view's header under the living list";
+  EXPECT_FALSE(::IsWindow(hList));
+  EXPECT_FALSE(::IsWindow(hHeader));
+  EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hList));
+  EXPECT_EQ(nullptr, CWnd::FromHandlePermanent(hHeader));
+  parent.DestroyWindow();
 }

@@ -2,6 +2,7 @@
 // row height, and dragging rows out as text.
 #include "ListTestHost.h"
 #include "module/OrnPalette.h"
+#include "ProbeColors.h"
 
 using namespace listtest;
 using orntest::TestApp;
@@ -361,7 +362,7 @@ HIMAGELIST SolidImages(std::initializer_list<COLORREF> colours) {
     ++i;
   }
   ::SelectObject(dc, old);
-  ::ImageList_AddMasked(himl, bmp, RGB(255, 0, 255));
+  ::ImageList_AddMasked(himl, bmp, ornpal::kTransparentKey);
   ::DeleteObject(bmp);
   ::DeleteDC(dc);
   ::ReleaseDC(nullptr, screen);
@@ -370,7 +371,8 @@ HIMAGELIST SolidImages(std::initializer_list<COLORREF> colours) {
 }  // namespace
 
 TEST_F(KPTListTest, StateAndOverlayImagesAreDrawn) {
-  const COLORREF red = RGB(255, 0, 0), blue = RGB(0, 0, 255), green = RGB(0, 255, 0), yellow = RGB(255, 255, 0);
+  using namespace orntest::probe;
+  const COLORREF red = kRed, blue = kBlue, green = kLime, yellow = kYellow;
   HIMAGELIST himlState = SolidImages({red, blue});
   HIMAGELIST himlSmall = SolidImages({green, yellow});
   ::ImageList_SetOverlayImage(himlSmall, 1, 1);  // image 1 is overlay 1

@@ -1,6 +1,8 @@
 // The sortable report list in a host dialog: heading strings, row records, sorting by header
 // clicks and its history, layout persistence through the profile, thumb-drag scrolling.
 #include "ListTestHost.h"
+#include "ProbeColors.h"
+#include <malloc.h>
 #include "lists/ListHelpers.h"
 
 using namespace listtest;
@@ -295,7 +297,9 @@ TEST_F(SortListTest, HeaderClicksSortAndRecordHistory) {
     SCOPED_TRACE(n);
     ClickHeader(header(), c.column);
     ++n;
-    if (!c.order.empty()) EXPECT_EQ(c.order, ColumnTexts(list(), c.viewCol));
+    if (!c.order.empty()) {
+      EXPECT_EQ(c.order, ColumnTexts(list(), c.viewCol));
+    }
     auto h = History();
     ASSERT_EQ(n, h.size());
     EXPECT_EQ(c.last, h.back());
@@ -371,19 +375,31 @@ TEST_F(SortListTest, ReSortAndSortOutsideTheColumns) {
 
 // --- Lifecycle ------------------------------------------------------------------------------
 
-TEST_F(SortListTest, ShownAgainTheListStartsEmpty) {
+TEST_F(SortListTest, ShownAgainTheListStartsWithoutRowsButKeepsItsSortState) {
   ASSERT_TRUE(list().SetHeadings(CString(L"A,50;B,50")));
   list().AddItem(L"1", L"2");
-  list().Sort(1, FALSE);
+  list().AddItem(L"3", L"1");
+  ClickHeader(header(), 1);
+  ClickHeader(header(), 1);  // descending
   host.DestroyWindow();
+  // After the dialog closed, the host still reads what the user did.
+  EXPECT_EQ((std::vector<std::pair<int, BOOL>>{{1, TRUE}, {1, FALSE}}), History());
+  EXPECT_EQ(1, list().GetSortColumn());
+  EXPECT_FALSE(list().IsSortAscending());
+
   ASSERT_TRUE(host.CreateIndirect(tmpl.Get()));
   EXPECT_EQ(0, list().GetColumnCount());
   EXPECT_EQ(0, list().GetItemCount());
-  EXPECT_EQ(-1, list().GetSortColumn());
   ASSERT_NE(nullptr, list().m_headerCtrl.m_hWnd);  // the new header is ours again
-  ASSERT_TRUE(list().SetHeadings(CString(L"X,40")));
-  EXPECT_EQ(0, list().AddItem(L"q"));
-  EXPECT_EQ((Texts{L"q"}), Stored(0));
+  EXPECT_FALSE(list().ReSort());  // its column is not back yet
+  ASSERT_TRUE(list().SetHeadings(CString(L"X,40;Y,40")));
+  list().AddItem(L"q", L"5");
+  list().AddItem(L"r", L"7");
+  EXPECT_EQ((Texts{L"q", L"r"}), Stored(0));
+  // The sort the user chose before applies again.
+  EXPECT_TRUE(list().ReSort());
+  EXPECT_EQ((std::vector<std::wstring>{L"7", L"5"}), ColumnTexts(list(), 1));
+  EXPECT_EQ(2u, History().size());
 }
 
 TEST(SortListCreate, CreatedListSubclassesItsHeaderToo) {
@@ -557,9 +573,9 @@ TEST_F(SortListTest, ThumbMessagesOnAnEmptyListDoNothingHarmful) {
 // --- Colours ---------------------------------------------------------------------------------
 
 TEST_F(SortListTest, SetBkColorReachesListAndHeader) {
-  list().SetBkColor(RGB(10, 20, 30));
-  EXPECT_EQ(RGB(10, 20, 30), (COLORREF)list().SendMessage(LVM_GETBKCOLOR));
-  EXPECT_EQ(RGB(10, 20, 30), list().m_headerCtrl.GetBkColor());
+  list().SetBkColor(orntest::probe::kInk);
+  EXPECT_EQ(orntest::probe::kInk, (COLORREF)list().SendMessage(LVM_GETBKCOLOR));
+  EXPECT_EQ(orntest::probe::kInk, list().m_headerCtrl.GetBkColor());
 }
 
 // --- Adopted text arrays -------------------------------------------------------------------
@@ -567,6 +583,7 @@ TEST_F(SortListTest, SetBkColorReachesListAndHeader) {
 namespace {
 class CArraySortList : public CTestSortList {
  public:
+  using CSortListCtrl::FreeRecord;
   using CSortListCtrl::SetTextArray;
   size_t Records() const { return m_records.size(); }
 };
@@ -575,28 +592,105 @@ LPTSTR Heap(const wchar_t* s) {
   wcscpy(p, s);
   return p;
 }
-}  // namespace
-
-TEST(SortListTextArray, AdoptedArrayReplacesTheRowsRecord) {
-  TestApp();
+// Whether p is the start of a block the run-time's heap still holds as allocated.
+bool IsAllocated(const void* p) {
+  _HEAPINFO hi{};
+  while (_heapwalk(&hi) == _HEAPOK)
+    if (hi._pentry == p) return hi._useflag == _USEDENTRY;
+  return false;
+}
+class SortListTextArray : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    TestApp();
+    ASSERT_TRUE(h.CreateIndirect(t.Get()));
+    ASSERT_TRUE(h.m_list.SetHeadings(CString(L"A,50;B,50")));
+    h.m_list.AddItem(L"1", L"x");
+    h.m_list.AddItem(L"2", L"y");
+    h.m_list.SetItemData(0, 5);
+  }
+  void TearDown() override {
+    if (h.m_hWnd) h.DestroyWindow();
+  }
   orntest::DialogTemplate t = ListTemplate();
   CListHost<CArraySortList> h;
-  ASSERT_TRUE(h.CreateIndirect(t.Get()));
-  ASSERT_TRUE(h.m_list.SetHeadings(CString(L"A,50;B,50")));
-  h.m_list.AddItem(L"1", L"x");
-  h.m_list.AddItem(L"2", L"y");
-  h.m_list.SetItemData(0, 5);
+};
+}  // namespace
+
+TEST_F(SortListTextArray, AdoptedArrayReplacesTheRowsRecord) {
+  tagSORT_ITEM_DATA* pOld = h.m_list.GetRecord(0);
   LPTSTR* texts = new LPTSTR[2]{Heap(L"3"), nullptr};
   ASSERT_TRUE(h.m_list.SetTextArray(0, texts));
-  EXPECT_EQ(2u, h.m_list.Records());  // the row's old record is released
+  EXPECT_EQ(2u, h.m_list.Records());  // the new record and row 1's: the old one is not the list's
   EXPECT_EQ(texts, h.m_list.GetTextArray(0));
   EXPECT_STREQ(L"", h.m_list.GetTextArray(0)[1]);  // a null entry becomes an empty text
   EXPECT_EQ(0u, h.m_list.GetItemData(0));
+  EXPECT_EQ(L"3", std::wstring((LPCWSTR)h.m_list.CListCtrl::GetItemText(0, 0)));  // the cell shows it
   EXPECT_TRUE(h.m_list.SetTextArray(0, texts));  // the same array again: nothing changes
   EXPECT_FALSE(h.m_list.SetTextArray(5, texts));
   EXPECT_FALSE(h.m_list.SetTextArray(1, nullptr));
   h.m_list.Sort(0, TRUE);
   EXPECT_EQ(L"3", std::wstring(h.m_list.GetTextArray(1)[0]));
+  h.m_list.FreeRecord(pOld);
   h.DestroyWindow();
   EXPECT_EQ(0u, h.m_list.Records());
+}
+
+TEST_F(SortListTextArray, TheOldRecordStaysTheCallersSoItsStringsCanBeReused) {
+  tagSORT_ITEM_DATA* pOld = h.m_list.GetRecord(0);
+  ASSERT_NE(nullptr, pOld);
+  LPTSTR* oldTexts = pOld->ppszTexts;
+  LPTSTR kept = oldTexts[1];
+  LPTSTR dropped = oldTexts[0];
+  // The new array takes one of the old strings over.
+  LPTSTR* texts = new LPTSTR[2]{Heap(L"0"), kept};
+  ASSERT_TRUE(h.m_list.SetTextArray(0, texts));
+  for (const void* p : {(const void*)pOld, (const void*)oldTexts, (const void*)kept, (const void*)dropped})
+    EXPECT_TRUE(IsAllocated(p)) << "SetTextArray freed a block the caller still owns";
+  EXPECT_STREQ(L"x", h.m_list.GetTextArray(0)[1]);
+  EXPECT_EQ(L"x", std::wstring((LPCWSTR)h.m_list.CListCtrl::GetItemText(0, 1)));
+  // The caller releases what it did not reuse, its way.
+  delete[] dropped;
+  delete[] oldTexts;
+  delete pOld;
+  // Neither deleting rows nor destroying the list touches the old record again.
+  h.m_list.Sort(1, FALSE);
+  EXPECT_EQ((Texts{L"y", L"x"}), ColumnTexts(h.m_list, 1));
+  EXPECT_TRUE(h.m_list.DeleteItem(1));  // the row holding the adopted array and its reused string
+  EXPECT_FALSE(IsAllocated(kept));
+  EXPECT_TRUE(h.m_list.DeleteAllItems());
+  h.DestroyWindow();
+  EXPECT_EQ(0u, h.m_list.Records());
+}
+
+TEST_F(SortListTextArray, ACallerThatFreesTheOldRecordItselfFreesItOnce) {
+  tagSORT_ITEM_DATA* pOld = h.m_list.GetRecord(0);
+  LPTSTR* texts = new LPTSTR[2]{Heap(L"a"), Heap(L"b")};
+  ASSERT_TRUE(h.m_list.SetTextArray(0, texts));
+  ASSERT_TRUE(IsAllocated(pOld)) << "SetTextArray freed the old record: the caller would free it twice";
+  h.m_list.FreeRecord(pOld);
+  EXPECT_FALSE(IsAllocated(pOld));
+  EXPECT_STREQ(L"a", h.m_list.GetTextArray(0)[0]);
+  EXPECT_TRUE(h.m_list.DeleteAllItems());
+  EXPECT_EQ(0u, h.m_list.Records());
+}
+
+TEST(SortListLayout, LoadingWithoutAHeaderWindowRepaintsNothing) {
+  TestApp();
+  // A layout stored for a list without a window (control id 0, no columns).
+  const BYTE zeroColumns[] = {0, 0, 0, 0};
+  ASSERT_TRUE(TestApp().WriteProfileBinary(L"ListCtrls", L"0", const_cast<BYTE*>(zeroColumns), sizeof(zeroColumns)));
+  orntest::DialogTemplate t = ListTemplate();
+  CListHost<CSortListCtrl> visible;
+  ASSERT_TRUE(visible.CreateIndirect(t.Get()));
+  visible.ShowWindow(SW_SHOWNOACTIVATE);
+  visible.UpdateWindow();
+  visible.RedrawWindow(nullptr, nullptr, RDW_VALIDATE | RDW_ALLCHILDREN | RDW_NOERASE);
+  CRect rc;
+  ASSERT_FALSE(visible.GetUpdateRect(&rc));
+  CSortListCtrl unattached;
+  unattached.LoadColumnInfo();
+  EXPECT_FALSE(visible.GetUpdateRect(&rc)) << "a null header handle invalidated every window";
+  visible.DestroyWindow();
+  ::RegDeleteValueW(TestApp().GetSectionKey(L"ListCtrls"), L"0");
 }

@@ -372,6 +372,29 @@ TEST_F(MenuExTest, CheckMarksReplaceImages) {
   EXPECT_EQ(0, c.Count(::GetSysColor(COLOR_MENUTEXT), box));
 }
 
+// The last column the item's text reaches (the item's background everywhere right of it).
+int TextEnd(const PixelCanvas& c) {
+  for (int x = c.width() - 1; x >= kImage + 10; --x)
+    for (int y = 0; y < c.height(); ++y)
+      if (c.At(x, y) != ornpal::menu::kItemBk) return x;
+  return -1;
+}
+
+TEST_F(MenuExTest, DisabledItemsAcceleratorLinesUpWithTheOthers) {
+  CTestMenu menu;
+  ASSERT_TRUE(menu.CreatePopupMenu());
+  ASSERT_TRUE(menu.AppendMenuEx(MF_STRING, 301, L"&Print\tCtrl+P"));
+  ASSERT_TRUE(menu.AppendMenuEx(MF_STRING | MF_GRAYED, 302, L"&Print\tCtrl+P"));
+  PixelCanvas enabled(200, 19), grayed(200, 19);
+  Draw(enabled, menu.m_hMenu, 0, 0);
+  Draw(grayed, menu.m_hMenu, 1, ODS_GRAYED);
+  const int nEnabledEnd = TextEnd(enabled);
+  ASSERT_GT(nEnabledEnd, kImage + 10 + TextWidth(L"Print"));  // the accelerator is drawn past a tab stop
+  // The embossed copy of the same text ends where it does, give or take its one-pixel edge,
+  // not a tab glyph's width short of it.
+  EXPECT_NEAR(nEnabledEnd, TextEnd(grayed), 1);
+}
+
 TEST_F(MenuExTest, ColoursReachThePopupsButTheSideStaysPerObject) {
   CTestMenu menu;
   ASSERT_TRUE(menu.LoadMenu(kMenuSimple));

@@ -339,6 +339,26 @@ TEST_F(SkinScrollBarTest, ArrowRepeatsWhileHeldAndOverIt) {
   EXPECT_TRUE(Scrolls(rec).empty());
 }
 
+TEST_F(SkinScrollBarTest, RepeatTimerRunsEveryMillisecondWhileOverThePressedPart) {
+  MakeBar(true);
+  SetRange({0, 99, 10, 0});
+  SetTimerSpy timers;
+  ASSERT_TRUE(timers.Active());
+  const SetTimerSpy::Call kRepeat{bar.m_hWnd, 100, 1};
+  Mouse(WM_LBUTTONDOWN, 5, W / 2, MK_LBUTTON);  // arrow
+  EXPECT_EQ((std::vector<SetTimerSpy::Call>{kRepeat}), timers.Calls());
+  Mouse(WM_MOUSEMOVE, 100, W / 2, MK_LBUTTON);  // off it: no new timer
+  Mouse(WM_MOUSEMOVE, 6, W / 2, MK_LBUTTON);    // back on it
+  EXPECT_EQ((std::vector<SetTimerSpy::Call>{kRepeat, kRepeat}), timers.Calls());
+  Mouse(WM_LBUTTONUP, 6);
+  timers.Clear();
+  Mouse(WM_LBUTTONDOWN, 100, W / 2, MK_LBUTTON);  // track
+  Mouse(WM_LBUTTONUP, 100);
+  Mouse(WM_LBUTTONDOWN, 20, W / 2, MK_LBUTTON);  // thumb: dragging repeats nothing
+  Mouse(WM_LBUTTONUP, 20);
+  EXPECT_EQ((std::vector<SetTimerSpy::Call>{kRepeat}), timers.Calls());
+}
+
 TEST_F(SkinScrollBarTest, TrackPressRepeatsPageScrolling) {
   MakeBar(false);
   SetRange({0, 99, 10, 0});
@@ -427,6 +447,23 @@ TEST_F(SkinScrollBarTest, DragEdgeCases) {
     EXPECT_EQ(expected, Scrolls(rec));
     bar.DestroyWindow();
   }
+}
+
+TEST_F(SkinScrollBarTest, DragOverARangePast32BitProductsKeepsTheFullPosition) {
+  MakeBar(true);
+  // Thumb [16, 57); 500 000 000 * 168 / 2 000 000 000 = 42 pixels of thumb leave 126 free
+  // pixels for 1 500 000 001 positions.
+  SetRange({0, 2000000000, 500000000, 0});
+  Mouse(WM_LBUTTONDOWN, 20, W / 2, MK_LBUTTON);
+  ASSERT_TRUE(bar.m_bDragging);
+  rec.Clear();
+  Mouse(WM_MOUSEMOVE, 20 + 63, W / 2, MK_LBUTTON);
+  EXPECT_EQ(750000000, TrackPos());  // the message carries the low word, the bar the whole
+  EXPECT_EQ((std::vector<Scroll>{V(SB_THUMBTRACK, 750000000 & 0xFFFF)}), Scrolls(rec));
+  Mouse(WM_MOUSEMOVE, 20 + 126, W / 2, MK_LBUTTON);
+  EXPECT_EQ(1500000001, TrackPos());
+  EXPECT_EQ(CRect(0, 143, W, 184), CRect(bar.GetRect(SB_THUMBTRACK)));
+  Mouse(WM_LBUTTONUP, 20 + 126);
 }
 
 TEST_F(SkinScrollBarTest, LeavingDuringADragKeepsTheThumb) {

@@ -43,29 +43,15 @@ bool SameState(const SCROLLINFO& a, const SCROLLINFO& b) {
   return a.nMin == b.nMin && a.nMax == b.nMax && a.nPage == b.nPage && a.nPos == b.nPos;
 }
 
-// Counts the DeleteObject calls that OrnUtl.dll's own code makes, by taking the place of
-// the function in the library's import table for the spy's lifetime (the framework's GDI
+// Counts the DeleteObject calls that OrnUtl.dll's own code makes (the framework's GDI
 // wrappers, in their own module, are not counted).
 class DeleteObjectSpy {
  public:
-  DeleteObjectSpy() {
+  DeleteObjectSpy() : m_patch(L"gdi32.dll", "DeleteObject", (void*)&Spy) {
     s_calls.clear();
-    auto pReal = (void*)::GetProcAddress(::GetModuleHandleW(L"gdi32.dll"), "DeleteObject");
-    auto* base = (BYTE*)::GetModuleHandleW(L"OrnUtl.dll");
-    if (!pReal || !base) return;
-    auto* nt = (IMAGE_NT_HEADERS*)(base + ((IMAGE_DOS_HEADER*)base)->e_lfanew);
-    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
-    for (auto* imp = (IMAGE_IMPORT_DESCRIPTOR*)(base + dir.VirtualAddress); imp->Name; ++imp)
-      for (auto* thunk = (IMAGE_THUNK_DATA*)(base + imp->FirstThunk); thunk->u1.Function; ++thunk)
-        if ((void*)thunk->u1.Function == pReal) m_pSlot = (void**)&thunk->u1.Function;
-    if (!m_pSlot) return;
-    s_pOriginal = (BOOL(WINAPI*)(HGDIOBJ))pReal;
-    Write((void*)&Spy);
+    s_pOriginal = (BOOL(WINAPI*)(HGDIOBJ))m_patch.Real();
   }
-  ~DeleteObjectSpy() {
-    if (m_pSlot) Write((void*)s_pOriginal);
-  }
-  bool Active() const { return m_pSlot != nullptr; }
+  bool Active() const { return m_patch.Active(); }
   int Count(HGDIOBJ h) const { return (int)std::count(s_calls.begin(), s_calls.end(), h); }
 
  private:
@@ -73,13 +59,7 @@ class DeleteObjectSpy {
     s_calls.push_back(h);
     return s_pOriginal(h);
   }
-  void Write(void* p) {
-    DWORD old = 0;
-    ::VirtualProtect(m_pSlot, sizeof(void*), PAGE_READWRITE, &old);
-    *m_pSlot = p;
-    ::VirtualProtect(m_pSlot, sizeof(void*), old, &old);
-  }
-  void** m_pSlot = nullptr;
+  LibraryImportPatch m_patch;
   static inline BOOL(WINAPI* s_pOriginal)(HGDIOBJ) = nullptr;
   static inline std::vector<HGDIOBJ> s_calls;
 };
@@ -132,6 +112,29 @@ class CListBoxHost : public CDialog {
 
  private:
   orntest::DialogTemplate m_template{L"Host", 1, 1};
+};
+
+// A plain list box in a host of its own, wrapped and laid out; both go at the end.
+struct WrappedListBox {
+  CListBoxHost box;
+  CTestFrame frame;
+  HWND hList = nullptr;  // the wrapped list box (the host's item of its id is the frame now)
+  bool Make(DWORD dwStyle, DWORD dwExStyle) {
+    if (!box.Make(dwStyle, dwExStyle)) return false;
+    hList = box.List();
+    if (!frame.SkinWindow(CWnd::FromHandle(hList), nullptr)) return false;
+    orntest::PumpMessages();
+    return true;
+  }
+  CRect Client() {
+    CRect rc;
+    frame.GetClientRect(&rc);
+    return rc;
+  }
+  ~WrappedListBox() {
+    frame.DestroyWindow();
+    box.DestroyWindow();
+  }
 };
 
 }  // namespace
@@ -287,6 +290,14 @@ TEST_F(SkinScrollWndTest, PollFollowsTheTargetsOwnScrollingAndRepaintsOnlyOnChan
   EXPECT_EQ(list().GetTopIndex(), ScrollState(frame.m_barVert.m_hWnd, SB_CTL).nPos);
 }
 
+TEST_F(SkinScrollWndTest, PollRunsEvery50Milliseconds) {
+  SetTimerSpy timers;
+  ASSERT_TRUE(timers.Active());
+  ASSERT_TRUE(frame.SkinWindow(&list(), nullptr));
+  Settle();
+  EXPECT_EQ((std::vector<SetTimerSpy::Call>{{frame.m_hWnd, 100, 50}}), timers.Calls());
+}
+
 TEST_F(SkinScrollWndTest, PollStopsOnceTheTargetIsGone) {
   ASSERT_TRUE(frame.SkinWindow(&list(), nullptr));
   Settle();
@@ -423,39 +434,74 @@ TEST_F(SkinScrollWndTest, TargetWithClientEdgeGivesItToTheFrame) {
 }
 
 TEST_F(SkinScrollWndTest, TargetWithoutBorderOrEdgeStillGetsItsBars) {
-  CListBoxHost box;
-  ASSERT_TRUE(box.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0));
-  CTestFrame f;
-  ASSERT_TRUE(f.SkinWindow(CWnd::FromHandle(box.List()), nullptr));
-  orntest::PumpMessages();
+  WrappedListBox w;
+  ASSERT_TRUE(w.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT, 0));
+  CTestFrame& f = w.frame;
   EXPECT_TRUE(f.m_barVert.IsWindowVisible());
-  CRect rcClient;
-  f.GetClientRect(&rcClient);
+  const CRect rcClient = w.Client();
   EXPECT_EQ(CRect(rcClient.right - W, 0, rcClient.right, rcClient.bottom), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
   EXPECT_EQ(CRect(0, 0, rcClient.right - W, rcClient.bottom), RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
-  f.DestroyWindow();
-  box.DestroyWindow();
 }
 
 TEST_F(SkinScrollWndTest, LeftScrollBarIsPlacedOnTheLeft) {
-  CListBoxHost box;
-  ASSERT_TRUE(box.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT | WS_BORDER, WS_EX_LEFTSCROLLBAR));
-  HWND hList = box.List();
-  CTestFrame f;
-  ASSERT_TRUE(f.SkinWindow(CWnd::FromHandle(hList), nullptr));
-  orntest::PumpMessages();
-  CRect rcClient;
-  f.GetClientRect(&rcClient);
+  WrappedListBox w;
+  ASSERT_TRUE(w.Make(WS_VSCROLL | LBS_NOINTEGRALHEIGHT | WS_BORDER, WS_EX_LEFTSCROLLBAR));
+  HWND hList = w.hList;
+  CTestFrame& f = w.frame;
+  CRect rcClient = w.Client();
   EXPECT_EQ(CRect(0, 0, W, rcClient.bottom), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
   EXPECT_EQ(CRect(W, 0, rcClient.right, rcClient.bottom), RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
   EXPECT_EQ(CRect(-W, 0, rcClient.right - W, rcClient.bottom), RectIn(hList, f.m_wndLimit.m_hWnd));
   // Laid out again after a resize of the frame, still on the left.
   f.SetWindowPos(nullptr, 0, 0, 150, 90, SWP_NOMOVE | SWP_NOZORDER);
   orntest::PumpMessages();
-  f.GetClientRect(&rcClient);
+  rcClient = w.Client();
   EXPECT_EQ(CRect(0, 0, W, rcClient.bottom), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
-  f.DestroyWindow();
-  box.DestroyWindow();
+}
+
+TEST_F(SkinScrollWndTest, SkinBarFollowsTheTargetShowingAndHidingItsOwn) {
+  struct Case {
+    const char* name;
+    DWORD dwExStyle;
+  };
+  const Case cases[] = {{"bar on the right", 0}, {"bar on the left", WS_EX_LEFTSCROLLBAR}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const bool bLeft = c.dwExStyle != 0;
+    WrappedListBox w;
+    ASSERT_TRUE(w.Make(WS_VSCROLL | WS_HSCROLL | LBS_NOINTEGRALHEIGHT | WS_BORDER, c.dwExStyle));
+    HWND hList = w.hList;
+    CTestFrame& f = w.frame;
+    const CRect rc = w.Client();
+    const CRect rcNarrow = bLeft ? CRect(W, 0, rc.right, rc.bottom) : CRect(0, 0, rc.right - W, rc.bottom);
+    const CRect rcBar = bLeft ? CRect(0, 0, W, rc.bottom) : CRect(rc.right - W, 0, rc.right, rc.bottom);
+    ASSERT_TRUE(f.m_barVert.IsWindowVisible());
+    // The content shrinks: the list box drops its bar, the limit window widens to the frame.
+    ::SendMessageW(hList, LB_RESETCONTENT, 0, 0);
+    orntest::PumpMessages();
+    ASSERT_FALSE(::GetWindowLongPtrW(hList, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_FALSE(f.m_barVert.IsWindowVisible());
+    EXPECT_EQ(rc, RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(rc, RectIn(hList, f.m_wndLimit.m_hWnd));
+    // It grows again: the bar comes back and the limit window narrows.
+    for (int i = 0; i < 60; ++i) ::SendMessageW(hList, LB_ADDSTRING, 0, (LPARAM)L"Series");
+    orntest::PumpMessages();
+    ASSERT_TRUE(::GetWindowLongPtrW(hList, GWL_STYLE) & WS_VSCROLL);
+    EXPECT_TRUE(f.m_barVert.IsWindowVisible());
+    EXPECT_EQ(rcBar, RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(rcNarrow, RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(CPoint(bLeft ? -W : 0, 0), RectIn(hList, f.m_wndLimit.m_hWnd).TopLeft());
+    // A horizontal bar appears while a left bar has the target shifted: both skin bars still
+    // land beside the limit window, not a bar's width off.
+    ::SendMessageW(hList, LB_SETHORIZONTALEXTENT, 1000, 0);
+    orntest::PumpMessages();
+    ASSERT_TRUE(::GetWindowLongPtrW(hList, GWL_STYLE) & WS_HSCROLL);
+    EXPECT_TRUE(f.m_barHorz.IsWindowVisible());
+    EXPECT_EQ(bLeft ? 1 : 2, f.m_nCorner);
+    EXPECT_EQ(CRect(rcBar.left, 0, rcBar.right, rc.bottom - W), RectIn(f.m_barVert.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(CRect(rcNarrow.left, rc.bottom - W, rcNarrow.right, rc.bottom), RectIn(f.m_barHorz.m_hWnd, f.m_hWnd));
+    EXPECT_EQ(CRect(rcNarrow.left, 0, rcNarrow.right, rc.bottom - W), RectIn(f.m_wndLimit.m_hWnd, f.m_hWnd));
+  }
 }
 
 TEST_F(SkinScrollWndTest, SkinBitmapsAreDeletedOnce) {

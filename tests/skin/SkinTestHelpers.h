@@ -75,6 +75,73 @@ inline SCROLLINFO ScrollState(HWND hWnd, int nBar) {
   return si;
 }
 
+// Puts a replacement in the place of one imported function in OrnUtl.dll's import table for
+// the patch's lifetime, so a test sees the calls the library's own code makes (framework
+// calls from AppFramework.dll are not seen). Inactive when the import is not found.
+class LibraryImportPatch {
+ public:
+  LibraryImportPatch(const wchar_t* pszDll, const char* pszFunction, void* pReplacement) {
+    m_pReal = (void*)::GetProcAddress(::GetModuleHandleW(pszDll), pszFunction);
+    auto* base = (BYTE*)::GetModuleHandleW(L"OrnUtl.dll");
+    if (!m_pReal || !base) return;
+    auto* nt = (IMAGE_NT_HEADERS*)(base + ((IMAGE_DOS_HEADER*)base)->e_lfanew);
+    const IMAGE_DATA_DIRECTORY& dir = nt->OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* imp = (IMAGE_IMPORT_DESCRIPTOR*)(base + dir.VirtualAddress); imp->Name; ++imp)
+      for (auto* thunk = (IMAGE_THUNK_DATA*)(base + imp->FirstThunk); thunk->u1.Function; ++thunk)
+        if ((void*)thunk->u1.Function == m_pReal) m_pSlot = (void**)&thunk->u1.Function;
+    if (m_pSlot) Write(pReplacement);
+  }
+  ~LibraryImportPatch() {
+    if (m_pSlot) Write(m_pReal);
+  }
+  LibraryImportPatch(const LibraryImportPatch&) = delete;
+  LibraryImportPatch& operator=(const LibraryImportPatch&) = delete;
+  bool Active() const { return m_pSlot != nullptr; }
+  void* Real() const { return m_pReal; }
+
+ private:
+  void Write(void* p) {
+    DWORD old = 0;
+    ::VirtualProtect(m_pSlot, sizeof(void*), PAGE_READWRITE, &old);
+    *m_pSlot = p;
+    ::VirtualProtect(m_pSlot, sizeof(void*), old, &old);
+  }
+  void* m_pReal = nullptr;
+  void** m_pSlot = nullptr;
+};
+
+// The timers the library's code starts while the spy lives: window, id and period. The
+// periods are checked this way, never by waiting.
+class SetTimerSpy {
+ public:
+  struct Call {
+    HWND hWnd;
+    UINT_PTR nId;
+    UINT nPeriod;
+    bool operator==(const Call& o) const { return hWnd == o.hWnd && nId == o.nId && nPeriod == o.nPeriod; }
+  };
+  SetTimerSpy() : m_patch(L"user32.dll", "SetTimer", (void*)&Spy) {
+    s_calls.clear();
+    s_pReal = (UINT_PTR(WINAPI*)(HWND, UINT_PTR, UINT, TIMERPROC))m_patch.Real();
+  }
+  bool Active() const { return m_patch.Active(); }
+  const std::vector<Call>& Calls() const { return s_calls; }
+  void Clear() { s_calls.clear(); }
+
+ private:
+  static UINT_PTR WINAPI Spy(HWND hWnd, UINT_PTR nId, UINT nPeriod, TIMERPROC pfn) {
+    s_calls.push_back({hWnd, nId, nPeriod});
+    return s_pReal(hWnd, nId, nPeriod, pfn);
+  }
+  LibraryImportPatch m_patch;
+  static inline UINT_PTR(WINAPI* s_pReal)(HWND, UINT_PTR, UINT, TIMERPROC) = nullptr;
+  static inline std::vector<Call> s_calls;
+};
+
+inline std::ostream& operator<<(std::ostream& os, const SetTimerSpy::Call& c) {
+  return os << "timer " << c.nId << " every " << c.nPeriod << " ms on " << (void*)c.hWnd;
+}
+
 // An empty host dialog, shown, for controls the test creates itself.
 class CEmptyHost : public CDialog {
  public:

@@ -39,11 +39,11 @@ inline std::string UnixPath(const std::wstring& path) {
   return r;
 }
 
-// Polls cond for up to 10 s: a Unix program started by Wine is not waited for by its
-// handle, so its effect is watched for instead.
+// Polls cond for up to nMillis (10 s by default): a Unix program started by Wine is not
+// waited for by its handle, so its effect is watched for instead.
 template <class F>
-bool WaitFor(F cond) {
-  for (int i = 0; i < 1000; ++i) {
+bool WaitFor(F cond, int nMillis = 10000) {
+  for (int i = 0; i < nMillis / 10; ++i) {
     if (cond()) return true;
     ::Sleep(10);
   }
@@ -86,13 +86,135 @@ inline bool MakeDirLink(const std::wstring& link, const std::wstring& target) {
   return WaitFor([&] { return IsDirectoryLink(link); });
 }
 
-// Removes a link made by MakeDirLink (Wine cannot remove a Unix link through the system).
+// Removes a link made by MakeDirLink. Under Wine the link is a Unix one, removed by a Unix
+// program: the system's own removal would remove the target instead when it is empty.
 inline void RemoveDirLink(const std::wstring& link) {
   if (!IsDirectoryLink(link)) return;
-  if (::RemoveDirectoryW(link.c_str())) return;
   std::string unixLink = UnixPath(link);
-  if (!unixLink.empty() && RunUnix(L"/bin/rm", "-f \"" + unixLink + "\""))
-    WaitFor([&] { return !IsDirectoryLink(link); });
+  if (!unixLink.empty()) {
+    if (RunUnix(L"/bin/rm", "-f \"" + unixLink + "\"")) WaitFor([&] { return !IsDirectoryLink(link); });
+    return;
+  }
+  ::RemoveDirectoryW(link.c_str());
+}
+
+// Makes a Windows name lead to a folder through the Wine prefix's dosdevices folder: a
+// drive letter ("r:") or a share ("unc/server/share", reached as \\server\share\). The
+// mapping is a Unix symbolic link, made only where nothing of that name exists, proved to
+// lead to the folder by a marker file written there, and removed again on destruction,
+// whatever the test did meanwhile. No real drive or share is ever involved.
+class DosDeviceMapping {
+ public:
+  // Tries the candidates in turn (several test programs may map at once) until one is free.
+  DosDeviceMapping(const std::wstring& folder, const std::vector<std::pair<std::string, std::wstring>>& candidates)
+      : m_folder(folder) {
+    wchar_t prefix[MAX_PATH] = {0};
+    if (!::GetEnvironmentVariableW(L"WINEPREFIX", prefix, MAX_PATH)) return;
+    std::string unixFolder = UnixPath(folder);
+    if (unixFolder.empty()) return;
+    static LONG s_count = 0;
+    m_token = std::to_wstring(::GetCurrentProcessId()) + L"-" + std::to_wstring(::InterlockedIncrement(&s_count));
+    m_marker = L"orn-mapping-" + m_token + L".txt";
+    WriteBytes(folder + m_marker, std::vector<BYTE>(m_token.begin(), m_token.end()));
+    std::wstring wprefix(prefix);
+    std::string devices = std::string(wprefix.begin(), wprefix.end()) + "/dosdevices/";
+    for (const auto& c : candidates) {
+      const std::string& link = c.first;
+      size_t slash = link.rfind('/');
+      if (slash != std::string::npos) {
+        m_madeFolder = devices + link.substr(0, slash);
+        RunUnix(L"/bin/mkdir", "-p \"" + m_madeFolder + "\"");
+      }
+      // ln without -f fails where the name is taken: nobody else's mapping is replaced.
+      RunUnix(L"/bin/ln", "-s \"" + unixFolder + "\" \"" + devices + link + "\"");
+      m_root = c.second;
+      if (WaitFor([&] { return LeadsToFolder(); }, 3000)) {
+        m_link = devices + link;
+        return;
+      }
+      m_root.clear();
+    }
+  }
+  ~DosDeviceMapping() {
+    if (!m_link.empty()) {  // ours: made by us and proved
+      RunUnix(L"/bin/rm", "-f \"" + m_link + "\"");
+      WaitFor([&] { return ::GetFileAttributesW(m_root.c_str()) == INVALID_FILE_ATTRIBUTES; }, 3000);
+    }
+    if (!m_madeFolder.empty()) RunUnix(L"/bin/rmdir", "\"" + m_madeFolder + "\"");  // the share's server
+    ::DeleteFileW((m_folder + m_marker).c_str());
+  }
+  DosDeviceMapping(const DosDeviceMapping&) = delete;
+  DosDeviceMapping& operator=(const DosDeviceMapping&) = delete;
+
+  bool Made() const { return !m_link.empty(); }
+  const std::wstring& Root() const { return m_root; }  // "R:\" or "\\server\share\"
+  // Whether the mapped name still leads to the folder: the marker written there is read
+  // back through it.
+  bool LeadsToFolder() const {
+    if (m_root.empty()) return false;
+    HANDLE h = ::CreateFileW((m_root + m_marker).c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                             nullptr, OPEN_EXISTING, 0, nullptr);
+    if (h == INVALID_HANDLE_VALUE) return false;
+    char buf[128] = {0};
+    DWORD got = 0;
+    ::ReadFile(h, buf, sizeof(buf) - 1, &got, nullptr);
+    ::CloseHandle(h);
+    return std::string(buf, got) == std::string(m_token.begin(), m_token.end());
+  }
+
+ private:
+  std::wstring m_folder, m_root, m_marker, m_token;
+  std::string m_link;  // the Unix link, once made
+  std::string m_madeFolder;  // a server folder made for a share mapping
+};
+
+// A drive letter that leads to folder (candidates from Q down to M).
+inline std::vector<std::pair<std::string, std::wstring>> DriveCandidates() {
+  std::vector<std::pair<std::string, std::wstring>> v;
+  DWORD used = ::GetLogicalDrives();
+  for (char c = 'q'; c >= 'm'; --c)
+    if (!(used & (1u << (c - 'a')))) v.push_back({std::string(1, c) + ":", std::wstring(1, (wchar_t)(c - 'a' + 'A')) + L":\\"});
+  return v;
+}
+
+// A share \\ornsrvN\share\ that leads to folder.
+inline std::vector<std::pair<std::string, std::wstring>> ShareCandidates() {
+  std::vector<std::pair<std::string, std::wstring>> v;
+  for (int i = 0; i < 6; ++i) {
+    std::string server = "ornsrv" + std::to_string(::GetCurrentProcessId() % 1000) + "x" + std::to_string(i);
+    v.push_back({"unc/" + server + "/share", L"\\\\" + std::wstring(server.begin(), server.end()) + L"\\share\\"});
+  }
+  return v;
+}
+
+// Runs f on a thread with only about nBytes of its stack left free: the rest of the
+// reservation is used up first (the system may not reserve less than a megabyte).
+template <class F>
+void RunWithStackLeft(size_t nBytes, F f) {
+  struct Call {
+    size_t nLeft;
+    F* f;
+    static DWORD WINAPI Run(void* p) {
+      Call* c = (Call*)p;
+      MEMORY_BASIC_INFORMATION mbi{};
+      ::VirtualQuery(&mbi, &mbi, sizeof(mbi));
+      const size_t kGuard = 16 * 1024;  // the guard pages at the bottom, and this frame's needs
+      size_t nFree = (size_t)((char*)&mbi - (char*)mbi.AllocationBase);
+      size_t nBurn = nFree > c->nLeft + kGuard ? nFree - c->nLeft - kGuard : 0;
+      volatile char* p2 = (volatile char*)__builtin_alloca(nBurn + 16);  // every page is probed
+      p2[0] = 0;
+      Invoke(c->f, p2);
+      return 0;
+    }
+    static __attribute__((noinline)) void Invoke(F* f, volatile char* keep) {
+      (*f)();
+      keep[0] = 1;
+    }
+  } call{nBytes, &f};
+  HANDLE h = ::CreateThread(nullptr, 0, &Call::Run, &call, 0, nullptr);
+  ASSERT_NE(nullptr, h);
+  ::WaitForSingleObject(h, INFINITE);
+  ::CloseHandle(h);
 }
 
 // A child process with pipes on its standard input and output; killed at destruction if

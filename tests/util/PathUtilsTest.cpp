@@ -2,10 +2,13 @@
 // functions also through copies of the probe program placed where a case needs them.
 #include <OrnUtl.h>
 #include <gtest/gtest.h>
+#include <memory>
 #include <string>
 #include <vector>
 #include "FsTestHelpers.h"
+#include "ImportPatch.h"
 #include "TestSupport.h"
+#include "util/FolderTree.h"
 
 using orntest::PathExists;
 
@@ -219,6 +222,271 @@ TEST(PathUtilsTest, DeleteRecurDirectoryDoesNotEnterDirectoryLinks) {
   EXPECT_FALSE(PathExists(t + L"sub"));
   orntest::RemoveDirLink(t + L"link");
   ::RemoveDirectoryW(t.c_str());
+}
+
+namespace {
+
+// What the root refusals must leave: everything in the mapped folder.
+struct Survivors {
+  std::wstring folder;
+  std::vector<std::wstring> Paths() const {
+    return {folder + L"keep.txt", folder + L"sub\\mid.txt", folder + L"sub\\deeper\\low.txt"};
+  }
+  void Make(const orntest::TempDir& dir) const {
+    ::CreateDirectoryW((folder + L"sub").c_str(), nullptr);
+    ::CreateDirectoryW((folder + L"sub\\deeper").c_str(), nullptr);
+    for (const std::wstring& p : Paths()) orntest::WriteBytes(p, {1, 2, 3});
+    (void)dir;
+  }
+  bool AllThere() const {
+    for (const std::wstring& p : Paths())
+      if (!PathExists(p)) return false;
+    return true;
+  }
+};
+
+// The current folder of the process for a scope.
+class CurrentFolder {
+ public:
+  explicit CurrentFolder(const std::wstring& folder) {
+    wchar_t buf[MAX_PATH];
+    ::GetCurrentDirectoryW(MAX_PATH, buf);
+    m_old = buf;
+    m_set = ::SetCurrentDirectoryW(folder.c_str()) != FALSE;
+  }
+  ~CurrentFolder() { ::SetCurrentDirectoryW(m_old.c_str()); }
+  bool Set() const { return m_set; }
+
+ private:
+  std::wstring m_old;
+  bool m_set;
+};
+
+// The two functions that delete a tree, for the cases both must meet.
+const struct {
+  const char* name;
+  int (*f)(CString&);
+} kDeleteFunctions[] = {{"DeleteRecurDirectory", &DeleteRecurDirectory}, {"RecDeleteFolder", &RecDeleteFolder}};
+
+}  // namespace
+
+TEST(PathUtilsTest, DeleteFunctionsRefuseEveryPathThatResolvesToARoot) {
+  // A drive letter and a share lead to a temporary folder, never to a real drive.
+  orntest::TempDir dir;
+  Survivors kept{dir.path()};
+  kept.Make(dir);
+  orntest::DosDeviceMapping drive(dir.path(), orntest::DriveCandidates());
+  ASSERT_TRUE(drive.Made()) << "no drive letter could be mapped to the temporary folder";
+  orntest::DosDeviceMapping share(dir.path(), orntest::ShareCandidates());
+  const std::wstring d = drive.Root();                   // "Q:\"
+  const std::wstring letter = d.substr(0, 2);            // "Q:"
+  const std::wstring sh = share.Root();                  // "\\server\share\"
+
+  struct Case {
+    const char* name;
+    std::wstring path;
+    const orntest::DosDeviceMapping* via;
+    bool fromDeeper;  // with the current folder in sub\deeper of the mapped folder
+  };
+  std::vector<Case> cases = {
+      {"drive root", d, &drive, false},
+      {"drive without backslash", letter, &drive, false},
+      {"dot-dot back to the root", d + L"sub\\..\\", &drive, false},
+      {"two levels down and up", d + L"sub\\deeper\\..\\..\\", &drive, false},
+      {"dot", d + L".\\", &drive, false},
+      {"forward slash", letter + L"/", &drive, false},
+      {"long-path prefix", L"\\\\?\\" + d, &drive, false},
+      {"long-path prefix with dot-dot", L"\\\\?\\" + d + L"sub\\..\\", &drive, false},
+      {"device prefix", L"\\\\.\\" + d, &drive, false},
+      {"relative path climbing to the root", L"..\\..\\", &drive, true},
+      {"drive-relative climb", letter + L"..\\..", &drive, true},
+  };
+  if (share.Made()) {
+    cases.push_back({"share root", sh, &share, false});
+    cases.push_back({"share root through dot-dot", sh + L"sub\\..\\", &share, false});
+    cases.push_back({"share under the long-path prefix", L"\\\\?\\UNC\\" + sh.substr(2), &share, false});
+  } else {
+    ADD_FAILURE() << "no share could be mapped to the temporary folder";
+  }
+
+  for (const auto& fn : kDeleteFunctions) {
+    for (const Case& c : cases) {
+      std::unique_ptr<CurrentFolder> cwd;
+      if (c.fromDeeper) {
+        cwd.reset(new CurrentFolder(d + L"sub\\deeper"));
+        ASSERT_TRUE(cwd->Set()) << c.name;
+      }
+      // The name must still lead to the temporary folder, or the call could reach a real one.
+      ASSERT_TRUE(c.via->LeadsToFolder()) << c.name;
+      CString arg(c.path.c_str());
+      EXPECT_EQ(0, fn.f(arg)) << fn.name << ": " << c.name;
+      EXPECT_TRUE(kept.AllThere()) << fn.name << " emptied the root through: " << c.name;
+      if (!kept.AllThere()) kept.Make(dir);
+    }
+  }
+
+  // The same names reach folders below the root, which both functions delete.
+  for (const auto& fn : kDeleteFunctions) {
+    ASSERT_TRUE(drive.LeadsToFolder());
+    CString below((d + L"sub\\").c_str());
+    EXPECT_EQ(1, fn.f(below)) << fn.name;
+    EXPECT_FALSE(PathExists(dir.path() + L"sub")) << fn.name;
+    EXPECT_TRUE(PathExists(dir.path() + L"keep.txt")) << fn.name;
+    kept.Make(dir);
+  }
+}
+
+namespace {
+
+// The system reports one folder, and everything below it, as lying on a volume mounted on
+// that folder (as it does for a mount point). The answer is given in the form asked: with
+// or without the long-path prefix.
+class PretendMountedVolume {
+ public:
+  explicit PretendMountedVolume(const std::wstring& folder) {
+    s_folder = folder;
+    m_patch.Patch(::GetModuleHandleW(L"OrnUtl.dll"), "kernel32.dll", "GetVolumePathNameW", (void*)&Answer,
+                  (void**)&s_real);
+  }
+  ~PretendMountedVolume() { s_folder.clear(); }
+  bool Installed() const { return m_patch.Installed(); }
+
+ private:
+  static BOOL WINAPI Answer(LPCWSTR path, LPWSTR volume, DWORD size) {
+    std::wstring p(path), prefix;
+    if (p.compare(0, 4, L"\\\\?\\") == 0) {
+      prefix = p.substr(0, 4);
+      p = p.substr(4);
+    }
+    if (p.size() + 1 >= s_folder.size() && _wcsnicmp(p.c_str(), s_folder.c_str(), s_folder.size() - 1) == 0 &&
+        (p.size() == s_folder.size() - 1 || p[s_folder.size() - 1] == L'\\')) {
+      const std::wstring answer = prefix + s_folder;
+      if (answer.size() + 1 > size) return FALSE;
+      wcscpy(volume, answer.c_str());
+      return TRUE;
+    }
+    return s_real(path, volume, size);
+  }
+  orntest::ImportPatch m_patch;
+  static inline std::wstring s_folder;
+  static inline BOOL(WINAPI* s_real)(LPCWSTR, LPWSTR, DWORD) = nullptr;
+};
+
+}  // namespace
+
+TEST(PathUtilsTest, DeleteFunctionsRefuseAFolderAVolumeIsMountedOn) {
+  orntest::TempDir dir;
+  const std::wstring mounted = dir.path() + L"vol\\";
+  Survivors kept{mounted};
+  ::CreateDirectoryW(mounted.c_str(), nullptr);
+  PretendMountedVolume volume(mounted);
+  ASSERT_TRUE(volume.Installed());
+  const struct {
+    const char* name;
+    std::wstring path;
+  } cases[] = {{"the folder", mounted},
+               {"without its backslash", NoSlash(mounted)},
+               {"through dot-dot", mounted + L"sub\\..\\"},
+               {"under the long-path prefix", L"\\\\?\\" + mounted}};
+  for (const auto& fn : kDeleteFunctions) {
+    for (const auto& c : cases) {
+      kept.Make(dir);
+      CString arg(c.path.c_str());
+      EXPECT_EQ(0, fn.f(arg)) << fn.name << ": " << c.name;
+      EXPECT_TRUE(kept.AllThere()) << fn.name << " emptied the volume through " << c.name;
+    }
+    // A folder inside the volume is an ordinary folder.
+    kept.Make(dir);
+    CString inside((mounted + L"sub\\").c_str());
+    EXPECT_EQ(1, fn.f(inside)) << fn.name;
+    EXPECT_FALSE(PathExists(mounted + L"sub")) << fn.name;
+    EXPECT_TRUE(PathExists(mounted + L"keep.txt")) << fn.name;
+  }
+}
+
+TEST(PathUtilsTest, DirectoryLinkKinds) {
+  const DWORD kDir = FILE_ATTRIBUTE_DIRECTORY, kReparse = FILE_ATTRIBUTE_REPARSE_POINT;
+  struct Case {
+    const char* name;
+    DWORD attributes;
+    DWORD tag;
+    bool link;
+  } cases[] = {
+      {"mount point", kDir | kReparse, IO_REPARSE_TAG_MOUNT_POINT, true},
+      {"symbolic link", kDir | kReparse, IO_REPARSE_TAG_SYMLINK, true},
+      {"tag not reported", kDir | kReparse, 0, true},
+      {"cloud placeholder", kDir | kReparse, 0x9000001A, false},
+      {"deduplicated folder", kDir | kReparse, IO_REPARSE_TAG_DEDUP, false},
+      {"plain folder", kDir, 0, false},
+      {"file that is a link", kReparse, IO_REPARSE_TAG_SYMLINK, false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(c.link, ornfs::IsDirectoryLink(c.attributes, c.tag)) << c.name;
+}
+
+TEST(PathUtilsTest, ALinkGivenAsTheFolderIsRemovedAsALinkAndItsTargetIsKept) {
+  orntest::TempDir dir;
+  std::wstring target = MakeTree(dir, L"target");
+  std::wstring emptyTarget = dir.path() + L"emptytarget";
+  ::CreateDirectoryW(emptyTarget.c_str(), nullptr);
+  int n = 0;
+  for (const auto& fn : kDeleteFunctions) {
+    for (const std::wstring& to : {NoSlash(target), emptyTarget}) {
+      std::wstring link = dir.path() + L"link" + std::to_wstring(n++);
+      if (!orntest::MakeDirLink(link, to)) GTEST_SKIP() << "no directory links here";
+      CString arg((link + L"\\").c_str());
+      int result = fn.f(arg);
+      EXPECT_TRUE(PathExists(to)) << fn.name << ": the target itself was removed";
+      if (to != emptyTarget) {
+        EXPECT_TRUE(PathExists(target + L"top.txt")) << fn.name << ": the target was emptied";
+        EXPECT_TRUE(PathExists(target + L"sub\\deeper\\low.txt")) << fn.name;
+      }
+      // 1 exactly when the link itself is gone (a system that can only reach the target
+      // through it leaves the link).
+      EXPECT_EQ(orntest::IsDirectoryLink(link) ? 0 : 1, result) << fn.name;
+      orntest::RemoveDirLink(link);
+    }
+  }
+}
+
+TEST(PathUtilsTest, ALinkInsideTheTreeToAnEmptyFolderLeavesThatFolder) {
+  orntest::TempDir dir;
+  std::wstring emptyTarget = dir.path() + L"emptytarget";
+  ::CreateDirectoryW(emptyTarget.c_str(), nullptr);
+  int n = 0;
+  for (const auto& fn : kDeleteFunctions) {
+    std::wstring t = MakeTree(dir, (L"tree" + std::to_wstring(n++)).c_str());
+    if (!orntest::MakeDirLink(t + L"link", emptyTarget)) GTEST_SKIP() << "no directory links here";
+    CString arg(t.c_str());
+    fn.f(arg);
+    EXPECT_TRUE(PathExists(emptyTarget)) << fn.name << ": removed the folder the link points to";
+    EXPECT_FALSE(PathExists(t + L"sub")) << fn.name;
+    orntest::RemoveDirLink(t + L"link");
+  }
+}
+
+TEST(PathUtilsTest, DeepTreesAreCreatedAndDeletedWithinASmallStack) {
+  // 300 levels with 16 KiB of stack: a walk that recurses per level needs more than that
+  // (a hundred bytes or more a level), a walk with its own stack far less.
+  const int kLevels = 300;
+  const size_t kStackLeft = 16 * 1024;
+  orntest::TempDir dir;
+  const std::wstring top = L"\\\\?\\" + dir.path() + L"deep\\";
+  std::wstring deepest = top;
+  for (int i = 1; i < kLevels; ++i) deepest += L"d\\";
+  for (const auto& fn : kDeleteFunctions) {
+    CString path(deepest.c_str());
+    int created = 0;
+    orntest::RunWithStackLeft(kStackLeft, [&] { created = CreateRecurDirectory(path); });
+    ASSERT_EQ(1, created) << fn.name;
+    ASSERT_TRUE(PathExists(deepest)) << fn.name;
+    orntest::WriteBytes(deepest + L"leaf.txt", {1});
+    orntest::WriteBytes(top + L"d\\d\\mid.txt", {2});
+    CString arg(top.c_str());
+    int deleted = 0;
+    orntest::RunWithStackLeft(kStackLeft, [&] { deleted = fn.f(arg); });
+    EXPECT_EQ(1, deleted) << fn.name;
+    EXPECT_FALSE(PathExists(top)) << fn.name;
+  }
 }
 
 TEST(PathUtilsTest, StringConversions) {
