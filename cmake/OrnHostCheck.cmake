@@ -3,25 +3,18 @@
 #  - the host's include path: the package's include folders and the host's own folders only;
 #  - the installed library headers: exactly those a source including OrnUtl.h alone reads;
 #  - the host's self-test, run under Wine from its build folder (the caller runs the server).
-# Used by the test suite (against a fresh install) and by scripts/package.sh (against an
-# unpacked archive).
+# Used by the test suite and by scripts/package.sh, each against an unpacked release
+# archive.
 cmake_minimum_required(VERSION 3.20)
-foreach(var ORN_PREFIX ORN_HOST_BUILD ORN_ARCH ORN_HOST_SOURCE)
-  if(NOT DEFINED ${var})
-    message(FATAL_ERROR "${var} is not set")
-  endif()
-endforeach()
+include(${CMAKE_CURRENT_LIST_DIR}/OrnScriptSupport.cmake)
+orn_require(ORN_PREFIX ORN_HOST_BUILD ORN_ARCH ORN_HOST_SOURCE)
 get_filename_component(prefix ${ORN_PREFIX} REALPATH)
 get_filename_component(host_src ${ORN_HOST_SOURCE} REALPATH)
 get_filename_component(host_bin ${ORN_HOST_BUILD} ABSOLUTE)
 
-function(orn_run what)
-  execute_process(COMMAND ${ARGN} RESULT_VARIABLE rc)
-  if(NOT rc EQUAL 0)
-    message(FATAL_ERROR "${what} failed (${rc})")
-  endif()
-endfunction()
-
+# A fresh build folder: a cache kept from an earlier run would still name the package it
+# found then.
+file(REMOVE_RECURSE ${host_bin})
 orn_run("configuring the host" ${CMAKE_COMMAND} -S ${host_src} -B ${host_bin} -G Ninja
         -DCMAKE_TOOLCHAIN_FILE=${prefix}/lib/cmake/OrnUtl/toolchain-${ORN_ARCH}.cmake
         -DCMAKE_PREFIX_PATH=${prefix} -DCMAKE_BUILD_TYPE=Release -DCMAKE_EXPORT_COMPILE_COMMANDS=ON)

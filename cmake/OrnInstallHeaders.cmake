@@ -7,7 +7,8 @@
 #   framework: the afx*.h umbrella headers and what they include, under include/AppFramework/.
 # Every library header OrnUtl.h reaches must include OrnUtlApi.h, as headers that declare
 # exports do. One that does not is an internal helper reached through a public header: the
-# install stops and names who includes it, so no private header ever ships.
+# install stops and names who includes it, so no private header ever ships. A header that
+# declares exports and that OrnUtl.h does not reach stops the install too.
 cmake_policy(VERSION 3.20)
 
 # Follows #include "..." and #include <...> from the roots through the search folders;
@@ -90,6 +91,27 @@ if(leaks)
   list(JOIN leaks "\n  " leaks)
   message(FATAL_ERROR "internal headers (they do not include OrnUtlApi.h) reached from OrnUtl.h:\n  ${leaks}\n"
                       "Include them from the .cpp files instead, or make them public.")
+endif()
+# The other way round: a header that declares exports is public, so one the umbrella header
+# does not reach (a new class not yet listed in OrnUtl.h) would be missing from the package.
+file(GLOB_RECURSE all_headers ${src}/*.h)
+set(unlisted)
+foreach(header IN LISTS all_headers)
+  get_filename_component(header ${header} REALPATH)
+  get_filename_component(name ${header} NAME)
+  if(name STREQUAL "OrnUtlApi.h" OR header IN_LIST lib_headers)
+    continue()
+  endif()
+  file(STRINGS ${header} exports REGEX "ORNUTL_API")
+  if(exports)
+    file(RELATIVE_PATH rel ${src} ${header})
+    list(APPEND unlisted ${rel})
+  endif()
+endforeach()
+if(unlisted)
+  list(JOIN unlisted "\n  " unlisted)
+  message(FATAL_ERROR "headers that declare exports but that OrnUtl.h does not reach:\n  ${unlisted}\n"
+                      "Include them from src/module/OrnUtl.h.")
 endif()
 orn_install_headers("${lib_headers}" ${src} include/OrnUtl)
 

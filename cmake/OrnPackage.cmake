@@ -3,6 +3,7 @@
 #   lib/                import libraries, the executables' entry-point library
 #   lib/cmake/OrnUtl/   OrnUtlConfig.cmake, its version file, the imported targets
 #                       OrnUtl::OrnUtl, OrnUtl::AppFramework, OrnUtl::AppFrameworkMain
+#                       (a WIN32 program linking OrnUtl::OrnUtl gets the last one with it)
 #   include/OrnUtl/     the library's public headers, in the folders of src/
 #   include/AppFramework/  the framework's public headers
 # A header is public when OrnUtl.h reaches it (the framework's: when an afx*.h header
@@ -37,6 +38,14 @@ foreach(def IN LISTS orn_pkg_defines)
   target_compile_definitions(AppFramework INTERFACE "$<INSTALL_INTERFACE:${def}>")
 endforeach()
 target_compile_features(AppFramework PUBLIC cxx_std_17)
+# A WIN32 program linking the library gets the framework's entry point with it, so that
+# OrnUtl::OrnUtl is the one target a host names. Console programs keep their own main (a
+# test program's main comes from its test library) and add OrnUtl::AppFrameworkMain when
+# they want the framework's. The archive member is only pulled in when nothing earlier on
+# the link line defines main, so a program with its own main in its sources keeps it.
+# The export writes names inside a condition as they stand, hence the two spellings.
+target_link_libraries(OrnUtl INTERFACE
+  "$<$<BOOL:$<TARGET_PROPERTY:WIN32_EXECUTABLE>>:$<BUILD_INTERFACE:AppFrameworkMain>$<INSTALL_INTERFACE:OrnUtl::AppFrameworkMain>>")
 # A CString handed to a variable argument list (Format) without the LPCTSTR cast compiles
 # silently and formats the object's bytes: a host gets that as an error.
 target_compile_options(AppFramework INTERFACE "$<INSTALL_INTERFACE:-Werror=conditionally-supported>")
@@ -72,16 +81,19 @@ install(FILES ${CMAKE_BINARY_DIR}/OrnUtlPackage/OrnUtlConfig.cmake
               ${PROJECT_SOURCE_DIR}/cmake/toolchain-${CMAKE_SYSTEM_PROCESSOR}.cmake
         DESTINATION ${ORN_PKG_DIR})
 
-# The consumer test: the install above into a folder of the build, then examples/host
-# configured against that folder alone, built, and run under Wine.
+# The consumer test: the release archive made from this build as scripts/package.sh makes
+# it (install, debug information split off, zip), unpacked into a folder of the build; then
+# examples/host configured against that folder alone, built, and run under Wine.
 if(ORN_BUILD_TESTS)
   set(ORN_STAGE ${CMAKE_BINARY_DIR}/stage)
-  add_test(NAME package.install
-           COMMAND ${CMAKE_COMMAND} -DORN_BINARY_DIR=${CMAKE_BINARY_DIR} -DORN_PREFIX=${ORN_STAGE}
-                   -P ${PROJECT_SOURCE_DIR}/cmake/OrnStage.cmake)
-  set_tests_properties(package.install PROPERTIES FIXTURES_SETUP orn_stage)
+  add_test(NAME package.archive
+           COMMAND ${CMAKE_COMMAND} -DORN_BINARY_DIR=${CMAKE_BINARY_DIR} -DORN_ARCH=${CMAKE_SYSTEM_PROCESSOR}
+                   -DORN_WORK=${ORN_STAGE}/archive -DORN_OUT=${ORN_STAGE} -DORN_UNPACK=${ORN_STAGE}/unpacked
+                   -P ${PROJECT_SOURCE_DIR}/cmake/OrnArchive.cmake)
+  set_tests_properties(package.archive PROPERTIES FIXTURES_SETUP orn_stage)
   add_test(NAME package.host
-           COMMAND ${CMAKE_COMMAND} -DORN_PREFIX=${ORN_STAGE} -DORN_HOST_BUILD=${CMAKE_BINARY_DIR}/examples-host
+           COMMAND ${CMAKE_COMMAND} -DORN_PREFIX=${ORN_STAGE}/unpacked/OrnUtl-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR}
+                   -DORN_HOST_BUILD=${CMAKE_BINARY_DIR}/examples-host
                    -DORN_ARCH=${CMAKE_SYSTEM_PROCESSOR} -DORN_HOST_SOURCE=${PROJECT_SOURCE_DIR}/examples/host
                    -P ${PROJECT_SOURCE_DIR}/cmake/OrnHostCheck.cmake)
   set_tests_properties(package.host PROPERTIES FIXTURES_REQUIRED orn_stage)

@@ -22,6 +22,7 @@ wine_start
 trap wine_stop EXIT
 
 for arch in ${ORN_ARCHES:-i686 x86_64}; do
+  start=$SECONDS
   bdir=$ORN_BUILD/release-$arch
   # Optimised as Release, with debug information that is split off below.
   cmake -S "$ORN_ROOT" -B "$bdir" -G Ninja -DCMAKE_TOOLCHAIN_FILE="$ORN_ROOT/cmake/toolchain-$arch.cmake" \
@@ -29,37 +30,16 @@ for arch in ${ORN_ARCHES:-i686 x86_64}; do
         -DORN_BUILD_TESTS=OFF -DORN_BUILD_GALLERY=OFF -DORN_BUILD_BENCH=OFF >/dev/null
   cmake --build "$bdir" -j"$(nproc)"
 
+  # Install, debug information split off, the two archives, and the package unpacked again
+  # as a host developer gets it.
   version=$(cache_value "$bdir" CMAKE_PROJECT_VERSION)
-  objcopy=$(cache_value "$bdir" CMAKE_OBJCOPY)
   name=OrnUtl-$version-$arch
   work=$bdir/package
-  rm -rf "$work"
-  mkdir -p "$work/debug/bin"
-  cmake --install "$bdir" --prefix "$work/$name" >/dev/null
-
-  for dll in "$work/$name"/bin/*.dll; do
-    base=$(basename "$dll")
-    case "$base" in
-      # The C++ runtime comes from the toolchain with its debug information left in.
-      lib*.dll) "$objcopy" --strip-debug "$dll" ;;
-      *)
-        "$objcopy" --only-keep-debug "$dll" "$work/debug/bin/$base.debug"
-        "$objcopy" --strip-all --add-gnu-debuglink="$work/debug/bin/$base.debug" "$dll"
-        ;;
-    esac
-  done
-
-  rm -f "$out/$name.zip" "$out/$name-debug.zip"
-  (cd "$work" && cmake -E tar cf "$out/$name.zip" --format=zip "$name")
-  (cd "$work/debug" && cmake -E tar cf "$out/$name-debug.zip" --format=zip bin)
-
-  # The archive as a host developer gets it: unpacked, and the example host built against it.
-  rm -rf "$work/unpacked"
-  mkdir -p "$work/unpacked"
-  (cd "$work/unpacked" && cmake -E tar xf "$out/$name.zip")
+  cmake -DORN_BINARY_DIR="$bdir" -DORN_ARCH="$arch" -DORN_WORK="$work/archive" -DORN_OUT="$out" \
+        -DORN_UNPACK="$work/unpacked" -P "$ORN_ROOT/cmake/OrnArchive.cmake"
+  # The example host built against the unpacked archive alone, and run under Wine.
   cmake -DORN_PREFIX="$work/unpacked/$name" -DORN_HOST_BUILD="$work/host" -DORN_ARCH="$arch" \
         -DORN_HOST_SOURCE="$ORN_ROOT/examples/host" -P "$ORN_ROOT/cmake/OrnHostCheck.cmake"
 
-  echo "package: $out/$name.zip ($(du -k "$out/$name.zip" | cut -f1) KiB)," \
-       "$out/$name-debug.zip ($(du -k "$out/$name-debug.zip" | cut -f1) KiB)"
+  echo "package: $name in $((SECONDS - start)) s"
 done
