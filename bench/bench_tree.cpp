@@ -17,6 +17,7 @@
 // alternate, so that both meet the same load. Run: bench_tree.exe [rounds]
 #include "BenchClock.h"
 #include <OrnUtl.h>
+#include "module/CScopedSelect.h"
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
@@ -108,9 +109,10 @@ void PaintFirstPage(HWND hTree) {
   HDC screen = ::GetDC(nullptr);
   HDC mem = ::CreateCompatibleDC(screen);
   HBITMAP bmp = ::CreateCompatibleBitmap(screen, 400, 600);
-  HGDIOBJ old = ::SelectObject(mem, bmp);
-  ::SendMessageW(hTree, WM_PRINTCLIENT, (WPARAM)mem, PRF_CLIENT | PRF_ERASEBKGND);
-  ::SelectObject(mem, old);
+  {
+    CScopedSelect bitmap(mem, bmp);
+    ::SendMessageW(hTree, WM_PRINTCLIENT, (WPARAM)mem, PRF_CLIENT | PRF_ERASEBKGND);
+  }
   ::DeleteObject(bmp);
   ::DeleteDC(mem);
   ::ReleaseDC(nullptr, screen);
