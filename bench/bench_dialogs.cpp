@@ -28,21 +28,6 @@ const int kFrameWidth = 400, kFrameHeight = 300;
 const int kBarWidth = 300, kBarHeight = 20;
 const int kBarPosition = 37;
 
-// Seconds per call of the fastest of ten batches; the first call warms caches up.
-double BestPerCall(int n, const std::function<void()>& work) {
-  work();
-  const int batches = 10, per = n / batches > 0 ? n / batches : 1;
-  double best = 1e30;
-  for (int b = 0; b < batches; ++b) {
-    const double t0 = Now();
-    for (int i = 0; i < per; ++i) work();
-    ::GdiFlush();
-    const double t = (Now() - t0) / per;
-    if (t < best) best = t;
-  }
-  return best;
-}
-
 void Row(const char* name, double seconds, double baseline) {
   std::printf("  %-34s %10.1f us %8.2f x\n", name, seconds * 1e6, seconds / baseline);
 }

@@ -54,21 +54,6 @@ BEGIN_MESSAGE_MAP(CBenchParent, CWnd)
   ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
-// The fastest batch's seconds per call.
-double BestPerCall(int n, const std::function<void()>& work) {
-  work();  // first loads, font caches
-  const int per = n / kBatches > 0 ? n / kBatches : 1;
-  double best = 1e30;
-  for (int b = 0; b < kBatches; ++b) {
-    const double t0 = Now();
-    for (int i = 0; i < per; ++i) work();
-    ::GdiFlush();
-    const double t = (Now() - t0) / per;
-    if (t < best) best = t;
-  }
-  return best;
-}
-
 // A 32-bit top-down DIB in a memory DC that controls print their client area into.
 class Canvas {
  public:
@@ -100,11 +85,11 @@ class Canvas {
 };
 
 void PaintRow(const char* name, int n, Canvas& canvas, HWND ours, HWND platform) {
-  const double tPlatform = BestPerCall(n, [&] { canvas.PrintWindow(platform); });
+  const double tPlatform = BestPerCall(n, [&] { canvas.PrintWindow(platform); }, kBatches);
   canvas.PrintWindow(ours);  // what the control makes once and keeps is not a leak
   AfxUnlockTempMaps();
   orntest::GdiLeakCheck leak;
-  const double tOurs = BestPerCall(n, [&] { canvas.PrintWindow(ours); });
+  const double tOurs = BestPerCall(n, [&] { canvas.PrintWindow(ours); }, kBatches);
   AfxUnlockTempMaps();
   std::printf("%-12s %12.2f %12.2f %8.2f %10d\n", name, tOurs * 1e6, tPlatform * 1e6, tOurs / tPlatform, leak.Delta());
 }
