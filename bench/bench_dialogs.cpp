@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <vector>
+#include "BenchCanvas.h"
 #include "BenchClock.h"
 #include "DialogTemplate.h"
 #include "GdiCount.h"
@@ -75,29 +76,6 @@ class CClickedAtOnce : public TDialog {
   }
 };
 
-// A memory DC over a 32-bit DIB section, the kind of DC the paints go to.
-class MemoryCanvas {
- public:
-  MemoryCanvas(int cx, int cy) : m_dc(::CreateCompatibleDC(nullptr)) {
-    BITMAPINFO bi{};
-    bi.bmiHeader = {sizeof(BITMAPINFOHEADER), cx, -cy, 1, 32, BI_RGB};
-    void* bits = nullptr;
-    m_bmp = ::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_old = ::SelectObject(m_dc, m_bmp);
-  }
-  ~MemoryCanvas() {
-    ::SelectObject(m_dc, m_old);
-    ::DeleteObject(m_bmp);
-    ::DeleteDC(m_dc);
-  }
-  HDC dc() const { return m_dc; }
-
- private:
-  HDC m_dc;
-  HBITMAP m_bmp;
-  HGDIOBJ m_old;
-};
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -133,7 +111,7 @@ int main(int argc, char** argv) {
   Row("platform captioned dialog", tPlainWindow, tPlainWindow);
   Row("painted frame", tGnomeWindow, tPlainWindow);
 
-  MemoryCanvas frameCanvas(kFrameWidth, kFrameHeight);
+  BenchCanvas frameCanvas(kFrameWidth, kFrameHeight);
   const double tPlatformMemory = BestPerCall(nPaints, [&] {
     // What the platform draws for a captioned dialog: raised edges, caption, close button,
     // and the dialog's own background.
@@ -161,7 +139,7 @@ int main(int argc, char** argv) {
     w->SendMessage(WM_SETFONT, (WPARAM)::GetStockObject(DEFAULT_GUI_FONT));
     w->SendMessage(PBM_SETPOS, kBarPosition);
   }
-  MemoryCanvas barCanvas(kBarWidth, kBarHeight);
+  BenchCanvas barCanvas(kBarWidth, kBarHeight);
   const double tPlatformBar =
       BestPerCall(nPaints, [&] { platformBar.SendMessage(WM_PRINTCLIENT, (WPARAM)barCanvas.dc(), PRF_CLIENT); });
   const double tTextBar =

@@ -19,6 +19,7 @@
 #include <functional>
 #include <string>
 #include <vector>
+#include "BenchCanvas.h"
 #include "BenchClock.h"
 #include "GdiCount.h"
 
@@ -54,37 +55,7 @@ BEGIN_MESSAGE_MAP(CBenchParent, CWnd)
   ON_WM_DRAWITEM()
 END_MESSAGE_MAP()
 
-// A 32-bit top-down DIB in a memory DC that controls print their client area into.
-class Canvas {
- public:
-  Canvas() {
-    BITMAPINFO bi{};
-    bi.bmiHeader.biSize = sizeof(BITMAPINFOHEADER);
-    bi.bmiHeader.biWidth = kW;
-    bi.bmiHeader.biHeight = -kH;
-    bi.bmiHeader.biPlanes = 1;
-    bi.bmiHeader.biBitCount = 32;
-    void* bits = nullptr;
-    m_dc = ::CreateCompatibleDC(nullptr);
-    m_bmp = ::CreateDIBSection(m_dc, &bi, DIB_RGB_COLORS, &bits, nullptr, 0);
-    m_old = ::SelectObject(m_dc, m_bmp);
-  }
-  ~Canvas() {
-    ::SelectObject(m_dc, m_old);
-    ::DeleteObject(m_bmp);
-    ::DeleteDC(m_dc);
-  }
-  Canvas(const Canvas&) = delete;
-  Canvas& operator=(const Canvas&) = delete;
-  void PrintWindow(HWND h) { ::SendMessageW(h, WM_PRINTCLIENT, (WPARAM)m_dc, PRF_CLIENT | PRF_ERASEBKGND); }
-
- private:
-  HDC m_dc;
-  HBITMAP m_bmp;
-  HGDIOBJ m_old;
-};
-
-void PaintRow(const char* name, int n, Canvas& canvas, HWND ours, HWND platform) {
+void PaintRow(const char* name, int n, BenchCanvas& canvas, HWND ours, HWND platform) {
   const double tPlatform = BestPerCall(n, [&] { canvas.PrintWindow(platform); }, kBatches);
   canvas.PrintWindow(ours);  // what the control makes once and keeps is not a leak
   AfxUnlockTempMaps();
@@ -132,7 +103,7 @@ int main(int argc, char** argv) {
   HFONT font = (HFONT)::GetStockObject(DEFAULT_GUI_FONT);
   parent.SendMessage(WM_SETFONT, (WPARAM)font);
   const CRect rc(0, 0, kW, kH);
-  Canvas canvas;
+  BenchCanvas canvas(kW, kH);
 
   std::printf("paints per control: %d (%d x %d pixels, 32-bit memory DC)\n", n, kW, kH);
   std::printf("%-12s %12s %12s %8s %10s\n", "control", "ours us", "platform us", "ratio", "GDI delta");
