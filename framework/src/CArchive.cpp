@@ -1,5 +1,7 @@
 #include "fw/CArchive.h"
 #include "fw/CFile.h"
+#include "fw/FwAllocator.h"
+#include "FwInternal.h"
 #include <climits>
 #include <unordered_map>
 #include <vector>
@@ -24,8 +26,10 @@ struct CArchiveObjectMaps {
     bool bClass;     // which of the two
     UINT nSchema;    // the schema read with a class
   };
-  std::unordered_map<const void*, DWORD> stored;
-  std::vector<Loaded> loaded{Loaded{nullptr, false, 0}};  // index 0 is the null tag
+  std::unordered_map<const void*, DWORD, std::hash<const void*>, std::equal_to<const void*>,
+                     fw_detail::CFwAllocator<std::pair<const void* const, DWORD>>>
+      stored;
+  std::vector<Loaded, fw_detail::CFwAllocator<Loaded>> loaded{Loaded{nullptr, false, 0}};  // index 0 is the null tag
   DWORD nMapCount = 1;
 };
 
@@ -39,7 +43,7 @@ CArchive::CArchive(CFile* pFile, UINT nMode, int nBufSize, void* lpBuf)
     m_bUserBuf = TRUE;
   } else {
     if (m_nBufSize < (int)kMinBufSize) m_nBufSize = (int)kMinBufSize;
-    m_lpBufStart = new BYTE[(size_t)m_nBufSize];
+    m_lpBufStart = AfxNewArray<BYTE>((size_t)m_nBufSize);
   }
   m_lpBufCur = m_lpBufStart;
   m_lpBufMax = IsLoading() ? m_lpBufStart : m_lpBufStart + m_nBufSize;
@@ -66,7 +70,10 @@ CArchive::~CArchive() {
 void CArchive::ThrowArchive(int cause) const { AfxThrowArchiveException(cause, m_strFileName); }
 
 CArchiveObjectMaps& CArchive::Maps() {
-  if (!m_pMaps) m_pMaps = new CArchiveObjectMaps;
+  if (!m_pMaps) {
+    m_pMaps = new (std::nothrow) CArchiveObjectMaps;
+    if (!m_pMaps) AfxThrowMemoryException();
+  }
   return *m_pMaps;
 }
 
@@ -467,12 +474,12 @@ CArchive& AFXAPI operator>>(CArchive& ar, CString& str) {
   // allocation.
   const UINT kPiece = 32768;
   CString result;
-  std::vector<char> bytes;
+  std::vector<char, fw_detail::CFwAllocator<char>> bytes;
   UINT left = (UINT)n;
   while (left > 0) {
     UINT count = left < kPiece ? left : kPiece;
     if (nCharSize == 2) {
-      std::vector<wchar_t> chars(count);
+      std::vector<wchar_t, fw_detail::CFwAllocator<wchar_t>> chars(count);
       ar.EnsureRead(chars.data(), count * 2);
       result.Append(chars.data(), (int)count);
     } else {

@@ -1,4 +1,5 @@
 #include "fw/CWinApp.h"
+#include "FwInternal.h"
 #include <cwchar>
 #include <vector>
 
@@ -8,7 +9,7 @@ IMPLEMENT_DYNAMIC(CWinApp, CWinThread)
 static LPWSTR DupString(LPCWSTR s) {
   if (!s) return nullptr;
   size_t n = wcslen(s) + 1;
-  auto* p = new wchar_t[n];
+  auto* p = AfxNewArray<wchar_t>(n);
   wmemcpy(p, s, n);
   return p;
 }
@@ -216,7 +217,7 @@ BOOL CWinApp::GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* p
     DWORD type = 0, size = 0;
     LONG rc = ::RegQueryValueExW(h, lpszEntry, nullptr, &type, nullptr, &size);
     if (rc == ERROR_SUCCESS && type == REG_BINARY && size > 0) {
-      *ppData = new BYTE[size];
+      *ppData = AfxNewArray<BYTE>(size);
       rc = ::RegQueryValueExW(h, lpszEntry, nullptr, &type, *ppData, &size);
       if (rc == ERROR_SUCCESS) *pBytes = size;
       else { delete[] *ppData; *ppData = nullptr; }
@@ -232,7 +233,7 @@ BOOL CWinApp::GetProfileBinary(LPCWSTR lpszSection, LPCWSTR lpszEntry, LPBYTE* p
   for (int i = 0; i < nLen; ++i)
     if (text[i] < L'A' || text[i] > L'A' + 0x0F) return FALSE;
   const UINT n = (UINT)nLen / 2;
-  *ppData = new BYTE[n];
+  *ppData = AfxNewArray<BYTE>(n);
   for (UINT i = 0; i < n; ++i)
     (*ppData)[i] = (BYTE)((text[(int)(2 * i)] - L'A') | ((text[(int)(2 * i + 1)] - L'A') << 4));
   *pBytes = n;

@@ -128,3 +128,17 @@ TEST(AllocationFailure, AHashTableThatCannotBeMadeLeavesTheMapUsable) {
   EXPECT_EQ(&map, v);
 #endif
 }
+
+TEST(AllocationFailure, AnArchiveWhoseBufferCannotBeMadeThrowsTheFrameworksException) {
+#ifdef _WIN64
+  GTEST_SKIP() << "a buffer of 2 GB may exist in a 64-bit process";
+#else
+  CMemFile mem;
+  EXPECT_EQ("CMemoryException", Thrown([&] { CArchive ar(&mem, CArchive::store, g_intMax); }));
+  EXPECT_EQ(0u, mem.GetLength());  // the file was not touched
+  CArchive ar(&mem, CArchive::store, 4096);  // a usable size still works
+  ar << (DWORD)7;
+  ar.Close();
+  EXPECT_EQ(4u, mem.GetLength());
+#endif
+}
