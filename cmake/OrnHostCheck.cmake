@@ -115,7 +115,14 @@ file(GLOB host_exe ${host_bin}/OrnHost.exe)
 if(NOT host_exe)
   message(FATAL_ERROR "no OrnHost.exe in ${host_bin}")
 endif()
-execute_process(COMMAND wine ${host_exe} --selftest WORKING_DIRECTORY ${host_bin}
+# The Wine loader of the host's width (ORN_WINE when given): `wine` is the 32-bit one.
+if(NOT ORN_WINE)
+  set(ORN_WINE wine)
+  if(ORN_ARCH STREQUAL "x86_64" AND EXISTS /usr/lib/wine/wine64)
+    set(ORN_WINE /usr/lib/wine/wine64)
+  endif()
+endif()
+execute_process(COMMAND ${ORN_WINE} ${host_exe} --selftest WORKING_DIRECTORY ${host_bin}
                 RESULT_VARIABLE rc TIMEOUT 120)
 if(NOT rc EQUAL 0)
   message(FATAL_ERROR "the host's self-test failed (${rc})")

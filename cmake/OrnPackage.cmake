@@ -95,6 +95,7 @@ if(ORN_BUILD_TESTS)
            COMMAND ${CMAKE_COMMAND} -DORN_PREFIX=${ORN_STAGE}/unpacked/OrnUtl-${PROJECT_VERSION}-${CMAKE_SYSTEM_PROCESSOR}
                    -DORN_HOST_BUILD=${CMAKE_BINARY_DIR}/examples-host
                    -DORN_ARCH=${CMAKE_SYSTEM_PROCESSOR} -DORN_HOST_SOURCE=${PROJECT_SOURCE_DIR}/examples/host
+                   -DORN_WINE=${CMAKE_CROSSCOMPILING_EMULATOR}
                    -P ${PROJECT_SOURCE_DIR}/cmake/OrnHostCheck.cmake)
   set_tests_properties(package.host PROPERTIES FIXTURES_REQUIRED orn_stage)
 endif()

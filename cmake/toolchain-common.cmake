@@ -9,5 +9,10 @@ set(CMAKE_FIND_ROOT_PATH /usr/${ORN_TRIPLE})
 set(CMAKE_FIND_ROOT_PATH_MODE_PROGRAM NEVER)
 set(CMAKE_FIND_ROOT_PATH_MODE_LIBRARY ONLY)
 set(CMAKE_FIND_ROOT_PATH_MODE_INCLUDE ONLY)
-# Test programs run under Wine.
-set(CMAKE_CROSSCOMPILING_EMULATOR wine)
+# Test programs run under Wine, through the loader of their own width when the toolchain
+# file names one (ORN_WINE): a 64-bit program given to the 32-bit loader is started through
+# an extra launcher process, which under load now and then fails to start it.
+if(NOT ORN_WINE)
+  set(ORN_WINE wine)
+endif()
+set(CMAKE_CROSSCOMPILING_EMULATOR ${ORN_WINE})

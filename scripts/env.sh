@@ -6,6 +6,11 @@ export WINEPREFIX=${WINEPREFIX:-$ORN_BUILD/wineprefix}
 export WINEARCH=win64
 export WINEDEBUG=${WINEDEBUG:--all}
 export WINEDLLOVERRIDES=${WINEDLLOVERRIDES:-"mscoree,mshtml="}
+# The Wine loader for programs of $ORN_ARCH: `wine` is the 32-bit one, and it starts a 64-bit
+# program only through an extra launcher process.
+ORN_WINE=wine
+if [ "${ORN_ARCH:-i686}" = x86_64 ] && [ -x /usr/lib/wine/wine64 ]; then ORN_WINE=/usr/lib/wine/wine64; fi
+export ORN_WINE
 # Headless unless the caller brings a display (for example Xvfb).
 if [ -z "${DISPLAY:-}" ]; then unset DISPLAY; fi
 
@@ -16,7 +21,7 @@ if [ -z "${DISPLAY:-}" ]; then unset DISPLAY; fi
 wine_start() {
   wineserver -p >/dev/null 2>&1 || true
   wine cmd /c exit >/dev/null 2>&1 </dev/null || true
-  if [ $# -gt 0 ]; then wine "$@" >/dev/null 2>&1 </dev/null || true; fi
+  if [ $# -gt 0 ]; then "$ORN_WINE" "$@" >/dev/null 2>&1 </dev/null || true; fi
 }
 wine_stop() {
   wineserver -k >/dev/null 2>&1 || true

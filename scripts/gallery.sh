@@ -13,7 +13,7 @@ wine_start
 trap wine_stop EXIT
 cd "$ORN_BDIR/bin"
 if [ -z "${DISPLAY:-}" ]; then
-  wine ./OrnGallery.exe --render "$(winepath -w "$out")" </dev/null
+  "$ORN_WINE" ./OrnGallery.exe --render "$(winepath -w "$out")" </dev/null
 else
-  wine ./OrnGallery.exe "$@"
+  "$ORN_WINE" ./OrnGallery.exe "$@"
 fi
